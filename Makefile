@@ -1,0 +1,30 @@
+# The two commands of the README: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+
+.PHONY: run test build-release build-debug deps bench clean
+
+deps:
+	@tools/install-deps
+
+build-release: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+build-debug: deps
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug -j $(JOBS)
+
+run: build-release
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$SDL_VIDEODRIVER" ]; then \
+	  echo "No display found. Run the game without a window: build/release/pinfall --headless"; exit 1; \
+	fi
+	build/release/pinfall $(ARGS)
+
+test: build-debug
+	ctest --preset debug -j $(JOBS)
+
+bench: build-release
+	@for b in build/release/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build

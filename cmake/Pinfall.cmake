@@ -1,0 +1,65 @@
+# Shared build rules: warnings, sanitizers, and small helpers for libraries, tests and benchmarks.
+
+set(PINFALL_ASSET_DIR "${CMAKE_SOURCE_DIR}/assets")
+set(PINFALL_FONT_SOURCE "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf")
+set(PINFALL_FONT_DIR "${CMAKE_BINARY_DIR}/fonts")
+
+add_library(pinfall_options INTERFACE)
+target_compile_options(pinfall_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(PINFALL_WERROR)
+  target_compile_options(pinfall_options INTERFACE -Werror)
+endif()
+if(PINFALL_SANITIZE)
+  target_compile_options(pinfall_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                   -fno-sanitize-recover=undefined)
+  target_link_options(pinfall_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_compile_definitions(pinfall_options INTERFACE
+  PINFALL_SOURCE_ASSET_DIR="${PINFALL_ASSET_DIR}"
+  PINFALL_BUILD_FONT_DIR="${PINFALL_FONT_DIR}")
+
+# The font ships with the system package; it is copied into the build, never committed.
+file(MAKE_DIRECTORY "${PINFALL_FONT_DIR}")
+if(EXISTS "${PINFALL_FONT_SOURCE}")
+  configure_file("${PINFALL_FONT_SOURCE}" "${PINFALL_FONT_DIR}/DroidSansFallback.ttf" COPYONLY)
+endif()
+
+# Adds every direct subfolder of DIR (recursively, depth first) that has a CMakeLists.txt.
+function(pinfall_add_subdirectories dir)
+  file(GLOB children LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/${dir}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY "${child}" AND EXISTS "${child}/CMakeLists.txt")
+      add_subdirectory("${child}")
+    endif()
+  endforeach()
+endfunction()
+
+# pinfall_library(NAME DEPS ...): a static library of every .cpp in the calling folder (not its subfolders).
+function(pinfall_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC pinfall_options ${ARG_DEPS})
+endfunction()
+
+# pinfall_test(NAME DEPS ...): one GoogleTest program of every .cpp in the calling folder, run by CTest headless.
+function(pinfall_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE pinfall_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE PINFALL_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# pinfall_bench(NAME SOURCES ... DEPS ...): a Google Benchmark program.
+function(pinfall_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/bench")
+  target_link_libraries(${name} PRIVATE pinfall_options ${ARG_DEPS} benchmark::benchmark)
+endfunction()
