@@ -171,6 +171,12 @@ struct FieldCodec<T> {
     }
 };
 
+// A field kept as raw JSON, for structures that their own type reads later (behaviour trees, curves).
+template <>
+struct FieldCodec<Json> {
+    static void Read(const Json& j, Json& out, const FieldContext&) { out = j; }
+};
+
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static void Read(const Json& j, std::vector<T>& out, const FieldContext& ctx) {
