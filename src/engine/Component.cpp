@@ -6,11 +6,17 @@
 
 namespace Engine {
 
-Transform& Component::GetTransform() const { return m_Owner->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return m_Owner->GetTransform();
+}
 
-World& Component::GetWorld() const { return m_Owner->GetWorld(); }
+World& Component::GetWorld() const {
+    return m_Owner->GetWorld();
+}
 
-const Time& Component::GetTime() const { return m_Owner->GetWorld().GetTime(); }
+const Time& Component::GetTime() const {
+    return m_Owner->GetWorld().GetTime();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled == m_Enabled) return;
@@ -28,22 +34,33 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
     return GetWorld().GetScheduler().Start(*this, std::move(sequence), time.GameTime, time.FrameCount);
 }
 
-void Component::StopSequence(SequenceHandle handle) { GetWorld().GetScheduler().Stop(handle); }
+void Component::StopSequence(SequenceHandle handle) {
+    GetWorld().GetScheduler().Stop(handle);
+}
 
-void Component::StopAllSequences() { GetWorld().GetScheduler().StopAll(*this); }
+void Component::StopAllSequences() {
+    GetWorld().GetScheduler().StopAll(*this);
+}
 
 void Component::Invoke(std::string_view key, double delay, std::function<void()> call) {
     GetWorld().GetScheduler().Invoke(*this, key, GetTime().GameTime + delay, 0, std::move(call));
 }
 
-void Component::InvokeRepeating(std::string_view key, double delay, double interval, std::function<void()> call) {
+void Component::InvokeRepeating(std::string_view key, double delay, double interval,
+                                std::function<void()> call) {
     GetWorld().GetScheduler().Invoke(*this, key, GetTime().GameTime + delay, interval, std::move(call));
 }
 
-void Component::CancelInvoke(std::string_view key) { GetWorld().GetScheduler().Cancel(*this, key); }
+void Component::CancelInvoke(std::string_view key) {
+    GetWorld().GetScheduler().Cancel(*this, key);
+}
 
-void Component::CancelAllInvokes() { GetWorld().GetScheduler().CancelAll(*this); }
+void Component::CancelAllInvokes() {
+    GetWorld().GetScheduler().CancelAll(*this);
+}
 
-bool Component::IsInvoking(std::string_view key) const { return GetWorld().GetScheduler().IsInvoking(*this, key); }
+bool Component::IsInvoking(std::string_view key) const {
+    return GetWorld().GetScheduler().IsInvoking(*this, key);
+}
 
 }  // namespace Engine

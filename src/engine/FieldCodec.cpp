@@ -14,7 +14,8 @@ bool ParseHexColor(std::string_view text, Color& out) {
         int value = 0;
         for (char ch : text.substr(i + 1, 2)) {
             if (!std::isxdigit(static_cast<unsigned char>(ch))) return false;
-            value = value * 16 + (std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : std::tolower(ch) - 'a' + 10);
+            value = value * 16 +
+                    (std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : std::tolower(ch) - 'a' + 10);
         }
         parts[i / 2] = static_cast<float>(value) / 255.0f;
     }
@@ -26,7 +27,8 @@ bool ParseHexColor(std::string_view text, Color& out) {
 
 void FieldCodec<Color>::Read(const Json& j, Color& out, const FieldContext& ctx) {
     if (j.is_string()) {
-        if (!ParseHexColor(j.get<std::string>(), out)) ctx.Fail("expected a colour like \"#RRGGBB\", got " + j.dump());
+        if (!ParseHexColor(j.get<std::string>(), out))
+            ctx.Fail("expected a colour like \"#RRGGBB\", got " + j.dump());
         return;
     }
     float v[4] = {1, 1, 1, 1};

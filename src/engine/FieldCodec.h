@@ -3,11 +3,10 @@
 // file is built, by path inside the file that wrote them.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,7 +29,10 @@ public:
 
     FieldContext(std::string file, std::string jsonPath, Resolver resolve,
                  std::vector<std::function<void()>>& deferred)
-        : m_File(std::move(file)), m_Path(std::move(jsonPath)), m_Resolve(std::move(resolve)), m_Deferred(deferred) {}
+        : m_File(std::move(file)),
+          m_Path(std::move(jsonPath)),
+          m_Resolve(std::move(resolve)),
+          m_Deferred(deferred) {}
 
     [[noreturn]] void Fail(const std::string& what) const { throw SceneFileError(m_File, m_Path, what); }
     FieldContext Child(std::string_view key) const {
@@ -56,7 +58,9 @@ template <class T>
 struct EnumNames;
 
 template <class T>
-concept NamedEnum = std::is_enum_v<T> && requires { EnumNames<T>::Values; };
+concept NamedEnum = std::is_enum_v<T> && requires {
+    EnumNames<T>::Values;
+};
 
 template <class T>
 struct FieldCodec;
@@ -68,8 +72,8 @@ inline float ReadNumber(const Json& j, const FieldContext& ctx) {
 }
 inline void ReadFloats(const Json& j, const FieldContext& ctx, float* out, size_t min, size_t max) {
     if (!j.is_array() || j.size() < min || j.size() > max)
-        ctx.Fail("expected an array of " + std::to_string(min) + (min == max ? "" : " to " + std::to_string(max)) +
-                 " numbers, got " + j.dump());
+        ctx.Fail("expected an array of " + std::to_string(min) +
+                 (min == max ? "" : " to " + std::to_string(max)) + " numbers, got " + j.dump());
     for (size_t i = 0; i < j.size(); ++i) out[i] = ReadNumber(j[i], ctx.Child(i));
 }
 }  // namespace Detail
@@ -83,8 +87,7 @@ struct FieldCodec<bool> {
 };
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-struct FieldCodec<T> {
+requires(!std::same_as<T, bool>) struct FieldCodec<T> {
     static void Read(const Json& j, T& out, const FieldContext& ctx) {
         if (!j.is_number_integer()) ctx.Fail("expected a whole number, got " + j.dump());
         out = j.get<T>();
@@ -166,7 +169,8 @@ struct FieldCodec<T> {
                 }
         }
         std::string names;
-        for (auto& [name, value] : EnumNames<T>::Values) names += (names.empty() ? "" : ", ") + std::string(name);
+        for (auto& [name, value] : EnumNames<T>::Values)
+            names += (names.empty() ? "" : ", ") + std::string(name);
         ctx.Fail("expected one of " + names + ", got " + j.dump());
     }
 };

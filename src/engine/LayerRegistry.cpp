@@ -2,7 +2,9 @@
 
 namespace Engine {
 
-LayerRegistry::LayerRegistry() { m_Names[0] = "Default"; }
+LayerRegistry::LayerRegistry() {
+    m_Names[0] = "Default";
+}
 
 void LayerRegistry::SetName(int layer, std::string name) {
     if (layer >= 0 && layer < Count) m_Names[static_cast<size_t>(layer)] = std::move(name);

@@ -20,7 +20,8 @@ Quat Quat::Slerp(Quat a, Quat b, float t) {
         cosHalf = -cosHalf;
     }
     if (cosHalf > 0.9995f) {
-        return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+        return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                    a.w + (b.w - a.w) * t}
             .Normalized();
     }
     float half = std::acos(cosHalf);

@@ -105,7 +105,8 @@ struct Quat {
     static Quat FromZ(float degrees) { return AngleAxis(degrees, {0, 0, 1}); }
     // Euler angles in degrees, applied z, then x, then y.
     static Quat Euler(Vec3 degrees) {
-        return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) * AngleAxis(degrees.z, {0, 0, 1});
+        return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) *
+               AngleAxis(degrees.z, {0, 0, 1});
     }
     Vec3 EulerAngles() const;
     // The angle about z of this rotation's right vector, in degrees (-180, 180].
@@ -132,7 +133,9 @@ struct Rect {
     float x = 0, y = 0;           // lower-left corner
     float width = 0, height = 0;  // extent
 
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     constexpr bool operator==(const Rect&) const = default;
 };
@@ -168,9 +171,15 @@ struct Mat4 {
     static Mat4 TRS(Vec3 t, Quat q, Vec3 s);
 };
 
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline bool Approximately(float a, float b, float eps = 1e-5f) { return std::fabs(a - b) <= eps; }
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline bool Approximately(float a, float b, float eps = 1e-5f) {
+    return std::fabs(a - b) <= eps;
+}
 // The smallest signed difference between two angles in degrees, in (-180, 180].
 inline float DeltaAngle(float from, float to) {
     float d = std::fmod(to - from, 360.0f);

@@ -13,7 +13,9 @@ public:
     // Uniform in [min, max).
     float Range(float min, float max) { return std::uniform_real_distribution<float>(min, max)(m_Engine); }
     // Uniform in [min, max), like an index.
-    int Range(int min, int max) { return max <= min ? min : std::uniform_int_distribution<int>(min, max - 1)(m_Engine); }
+    int Range(int min, int max) {
+        return max <= min ? min : std::uniform_int_distribution<int>(min, max - 1)(m_Engine);
+    }
     float Value() { return Range(0.0f, 1.0f); }
 
 private:

@@ -9,8 +9,8 @@ namespace {
 constexpr int MaxTemplateDepth = 16;
 
 bool IsObjectKey(std::string_view key) {
-    for (std::string_view k : {"name", "tag", "layer", "active", "position", "rotation", "scale", "components",
-                               "children", "template", "overrides", "comment"})
+    for (std::string_view k : {"name", "tag", "layer", "active", "position", "rotation", "scale",
+                               "components", "children", "template", "overrides", "comment"})
         if (k == key) return true;
     return false;
 }
@@ -73,7 +73,8 @@ std::vector<SceneObject*> SceneLoader::LoadScene(const Json& scene, const std::s
 SceneObject& SceneLoader::Instantiate(std::string_view templateName, Transform* parent, Vec3 position,
                                       Quat rotation, int sceneId) {
     Build build;
-    FieldContext at(std::string(templateName), "", [](std::string_view) { return nullptr; }, build.Deferred);
+    FieldContext at(
+        std::string(templateName), "", [](std::string_view) { return nullptr; }, build.Deferred);
     std::unique_ptr<SceneObject> root = BuildTemplate(templateName, at, build);
     for (auto& resolve : build.Deferred) resolve();
     SceneObject& live = m_World.Attach(std::move(root), parent, sceneId);
@@ -83,7 +84,8 @@ SceneObject& SceneLoader::Instantiate(std::string_view templateName, Transform* 
 
 std::unique_ptr<SceneObject> SceneLoader::BuildTemplate(std::string_view name, const FieldContext& at,
                                                         Build& build) {
-    if (build.Depth >= MaxTemplateDepth) at.Fail("templates nest deeper than 16 (a template includes itself?)");
+    if (build.Depth >= MaxTemplateDepth)
+        at.Fail("templates nest deeper than 16 (a template includes itself?)");
     const Json* doc = nullptr;
     try {
         doc = &m_Templates(name);
@@ -94,9 +96,9 @@ std::unique_ptr<SceneObject> SceneLoader::BuildTemplate(std::string_view name, c
     }
     // Refs inside a template are paths from its own root ("." is the root itself).
     auto root = std::make_shared<SceneObject*>(nullptr);
-    FieldContext ctx(std::string(name), "",
-                     [root](std::string_view path) { return *root ? FindUnder(**root, path) : nullptr; },
-                     build.Deferred);
+    FieldContext ctx(
+        std::string(name), "",
+        [root](std::string_view path) { return *root ? FindUnder(**root, path) : nullptr; }, build.Deferred);
     ++build.Depth;
     std::unique_ptr<SceneObject> object = m_World.CreateDetached("Object");
     *root = object.get();
@@ -197,7 +199,8 @@ void SceneLoader::AddComponents(SceneObject& o, const Json& list, const FieldCon
         const std::string typeName = c["type"].get<std::string>();
         const ComponentType* type = m_Types.Find(typeName);
         if (!type) at.Child("type").Fail("unknown component type '" + typeName + "'");
-        if (!type->Create) at.Child("type").Fail("component type '" + typeName + "' cannot be created from a file");
+        if (!type->Create)
+            at.Child("type").Fail("component type '" + typeName + "' cannot be created from a file");
         Component& component = o.AddComponent(type->Create());
         ReadFields(component, *type, c, at, true);
     }
@@ -228,8 +231,8 @@ void SceneLoader::ApplyOverrides(SceneObject& root, const Json& overrides, const
         if (!target) at.Fail("the template has no object at '" + path + "'");
         if (!change.is_object()) at.Fail("expected an object of changes");
         for (auto& [key, value] : change.items()) {
-            if (key == "active" || key == "position" || key == "rotation" || key == "scale" || key == "layer" ||
-                key == "tag" || key == "name")
+            if (key == "active" || key == "position" || key == "rotation" || key == "scale" ||
+                key == "layer" || key == "tag" || key == "name")
                 continue;
             const ComponentType* type = m_Types.Find(key);
             if (!type) at.Child(key).Fail("unknown component type '" + key + "'");

@@ -96,7 +96,8 @@ void SceneObject::Reparent(SceneObject* parent, bool worldPositionStays) {
         m_Transform.SetRotation(rotation);
         Vec3 parentScale = parent ? parent->m_Transform.LossyScale() : Vec3::One();
         auto div = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
-        m_Transform.SetLocalScale({div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)});
+        m_Transform.SetLocalScale(
+            {div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)});
     }
     if (m_Live) RefreshActive(parent ? parent->m_ActiveInHierarchy : true);
 }
@@ -114,6 +115,8 @@ void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     m_Children.push_back(std::move(child));
 }
 
-void SceneObject::Destroy() { m_World.Destroy(*this); }
+void SceneObject::Destroy() {
+    m_World.Destroy(*this);
+}
 
 }  // namespace Engine

@@ -71,7 +71,8 @@ public:
         if (!includeInactive && !m_ActiveSelf) return;
         for (auto& c : m_Components)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (Transform* child : m_Transform.Children()) child->Owner().GetComponentsInChildren(out, includeInactive);
+        for (Transform* child : m_Transform.Children())
+            child->Owner().GetComponentsInChildren(out, includeInactive);
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {

@@ -41,7 +41,8 @@ bool Scheduler::Resume(size_t index, double now, unsigned long long frame) {
         try {
             std::rethrow_exception(promise.Error);
         } catch (const std::exception& e) {
-            Log::Error("A sequence of '{0}' failed: {1}", r.OwnerRef ? r.OwnerRef->TypeName() : "?", e.what());
+            Log::Error("A sequence of '{0}' failed: {1}", r.OwnerRef ? r.OwnerRef->TypeName() : "?",
+                       e.what());
         }
         r.Stopped = true;
     }
@@ -72,7 +73,8 @@ bool Scheduler::IsRunning(SequenceHandle handle) const {
 }
 
 int Scheduler::RunningCount() const {
-    return static_cast<int>(std::count_if(m_Running.begin(), m_Running.end(), [](auto& r) { return !r.Stopped; }));
+    return static_cast<int>(
+        std::count_if(m_Running.begin(), m_Running.end(), [](auto& r) { return !r.Stopped; }));
 }
 
 bool Scheduler::IsDue(const Running& r, double now, unsigned long long frame, bool endOfFrame) const {
@@ -101,7 +103,7 @@ void Scheduler::Update(double now, unsigned long long frame) {
     for (size_t i = 0; i < count; ++i) {
         Running& r = m_Running[i];
         if (r.Stopped || r.Executing) continue;
-        if (!r.OwnerRef) {
+        if (!r.OwnerRef || r.OwnerRef->IsDestroying()) {
             r.Stopped = true;
             continue;
         }
@@ -112,12 +114,13 @@ void Scheduler::Update(double now, unsigned long long frame) {
     const size_t calls = m_Delayed.size();
     for (size_t i = 0; i < calls; ++i) {
         if (m_Delayed[i].Cancelled) continue;
-        if (!m_Delayed[i].OwnerRef) {
+        if (!m_Delayed[i].OwnerRef || m_Delayed[i].OwnerRef->IsDestroying()) {
             m_Delayed[i].Cancelled = true;
             continue;
         }
         if (now < m_Delayed[i].Due - 1e-9) continue;
-        std::function<void()> call = m_Delayed[i].Interval > 0 ? m_Delayed[i].Call : std::move(m_Delayed[i].Call);
+        std::function<void()> call =
+            m_Delayed[i].Interval > 0 ? m_Delayed[i].Call : std::move(m_Delayed[i].Call);
         if (m_Delayed[i].Interval > 0)
             m_Delayed[i].Due += m_Delayed[i].Interval;
         else
@@ -136,7 +139,7 @@ void Scheduler::EndOfFrame(double now, unsigned long long frame) {
     const size_t count = m_Running.size();
     for (size_t i = 0; i < count; ++i) {
         Running& r = m_Running[i];
-        if (r.Stopped || r.Executing || !r.OwnerRef) continue;
+        if (r.Stopped || r.Executing || !r.OwnerRef || r.OwnerRef->IsDestroying()) continue;
         if (IsDue(r, now, frame, true)) Resume(i, now, frame);
     }
     --m_Depth;

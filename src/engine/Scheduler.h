@@ -27,7 +27,8 @@ public:
     bool IsRunning(SequenceHandle handle) const;
     int RunningCount() const;
 
-    void Invoke(Component& owner, std::string_view key, double due, double interval, std::function<void()> call);
+    void Invoke(Component& owner, std::string_view key, double due, double interval,
+                std::function<void()> call);
     void Cancel(const Component& owner, std::string_view key);
     void CancelAll(const Component& owner);
     bool IsInvoking(const Component& owner, std::string_view key) const;

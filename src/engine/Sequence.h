@@ -18,7 +18,7 @@ struct WaitState {
     double Seconds = 0;  // with Seconds: the game time to wait for, relative to when the wait began
     double Since = 0;    // game time when the wait began
     unsigned long long SinceFrame = 0;  // frame in which the wait began
-    bool Fresh = true;   // set by the awaiter; the scheduler stamps Since and SinceFrame
+    bool Fresh = true;                  // set by the awaiter; the scheduler stamps Since and SinceFrame
     bool (*Test)(const void*) = nullptr;
     const void* Condition = nullptr;
 };
@@ -29,7 +29,9 @@ public:
         WaitState Wait;
         std::exception_ptr Error;
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Sequence get_return_object() {
+            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -76,11 +78,17 @@ struct SimpleAwait {
 }  // namespace Detail
 
 // co_await NextFrame(): resume in the next frame's update.
-inline Detail::SimpleAwait NextFrame() { return {WaitKind::NextFrame}; }
+inline Detail::SimpleAwait NextFrame() {
+    return {WaitKind::NextFrame};
+}
 // co_await Seconds(t): resume in the first frame at least t seconds of game time later.
-inline Detail::SimpleAwait Seconds(double seconds) { return {WaitKind::Seconds, seconds}; }
+inline Detail::SimpleAwait Seconds(double seconds) {
+    return {WaitKind::Seconds, seconds};
+}
 // co_await EndOfFrame(): resume after this frame's late update, before drawing.
-inline Detail::SimpleAwait EndOfFrame() { return {WaitKind::EndOfFrame}; }
+inline Detail::SimpleAwait EndOfFrame() {
+    return {WaitKind::EndOfFrame};
+}
 
 // co_await Until(pred): resume in the first frame update where pred() is true (tested from the next frame).
 template <class Pred>
@@ -90,8 +98,13 @@ struct Until {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const noexcept {
         h.promise().Wait =
-            WaitState{WaitKind::Until, 0, 0, 0, true,
-                      [](const void* self) { return static_cast<const Until*>(self)->Condition(); }, this};
+            WaitState{WaitKind::Until,
+                      0,
+                      0,
+                      0,
+                      true,
+                      [](const void* self) { return static_cast<const Until*>(self)->Condition(); },
+                      this};
     }
     void await_resume() const noexcept {}
 };

@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-const std::shared_ptr<char>& Transform::AliveToken() const { return m_Owner.AliveToken(); }
+const std::shared_ptr<char>& Transform::AliveToken() const {
+    return m_Owner.AliveToken();
+}
 
 void Transform::SetLocalPosition(Vec3 p) {
     m_LocalPosition = p;
@@ -35,8 +37,8 @@ void Transform::UpdateWorld() const {
         m_Parent->UpdateWorld();
         m_WorldRotation = m_Parent->m_WorldRotation * m_LocalRotation;
         m_WorldScale = Vec3::Scale(m_Parent->m_WorldScale, m_LocalScale);
-        m_WorldPosition =
-            m_Parent->m_WorldPosition + m_Parent->m_WorldRotation * Vec3::Scale(m_Parent->m_WorldScale, m_LocalPosition);
+        m_WorldPosition = m_Parent->m_WorldPosition +
+                          m_Parent->m_WorldRotation * Vec3::Scale(m_Parent->m_WorldScale, m_LocalPosition);
     } else {
         m_WorldRotation = m_LocalRotation;
         m_WorldScale = m_LocalScale;
@@ -60,7 +62,9 @@ Vec3 Transform::LossyScale() const {
     return m_WorldScale;
 }
 
-void Transform::SetPosition(Vec3 p) { SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(p) : p); }
+void Transform::SetPosition(Vec3 p) {
+    SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(p) : p);
+}
 
 void Transform::SetRotation(Quat q) {
     SetLocalRotation(m_Parent ? m_Parent->Rotation().Inverse() * q : q);

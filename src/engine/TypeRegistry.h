@@ -42,11 +42,11 @@ public:
 
     // An authored field, read with FieldCodec<M>.
     template <class M, class Owner>
-        requires std::is_base_of_v<Owner, T>
-    ComponentTypeBuilder& Field(std::string name, M Owner::*member) {
-        m_Type.Fields.push_back({std::move(name), [member](Component& c, const Json& j, const FieldContext& ctx) {
-                                     FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
-                                 }});
+    requires std::is_base_of_v<Owner, T> ComponentTypeBuilder& Field(std::string name, M Owner::*member) {
+        m_Type.Fields.push_back(
+            {std::move(name), [member](Component& c, const Json& j, const FieldContext& ctx) {
+                 FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
+             }});
         return *this;
     }
     // Takes over the fields of a registered base type.

@@ -18,7 +18,9 @@ void ForEachInTree(SceneObject& root, F&& visit) {
 
 World::World() = default;
 
-World::~World() { Clear(); }
+World::~World() {
+    Clear();
+}
 
 SceneObject& World::CreateObject(std::string name, Transform* parent, int sceneId) {
     return Attach(CreateDetached(std::move(name)), parent, sceneId);
@@ -88,7 +90,9 @@ void World::EnableAll(SceneObject& root) {
     });
 }
 
-void World::AdoptRoot(std::unique_ptr<SceneObject> object) { m_Roots.push_back(std::move(object)); }
+void World::AdoptRoot(std::unique_ptr<SceneObject> object) {
+    m_Roots.push_back(std::move(object));
+}
 
 std::unique_ptr<SceneObject> World::ReleaseRoot(SceneObject& object) {
     auto it = std::find_if(m_Roots.begin(), m_Roots.end(), [&](auto& r) { return r.get() == &object; });
@@ -199,9 +203,13 @@ SceneObject* World::Find(std::string_view path) const {
     return t ? &t->Owner() : nullptr;
 }
 
-void World::AddSubsystem(Subsystem& subsystem) { m_Subsystems.push_back(&subsystem); }
+void World::AddSubsystem(Subsystem& subsystem) {
+    m_Subsystems.push_back(&subsystem);
+}
 
-void World::RemoveSubsystem(Subsystem& subsystem) { std::erase(m_Subsystems, &subsystem); }
+void World::RemoveSubsystem(Subsystem& subsystem) {
+    std::erase(m_Subsystems, &subsystem);
+}
 
 int World::StepsForFrame(float realDt) {
     m_Accumulator += static_cast<double>(realDt) * m_Time.TimeScale;

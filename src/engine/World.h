@@ -11,8 +11,8 @@
 #include "engine/LayerRegistry.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
-#include "engine/Scheduler.h"
 #include "engine/SceneObject.h"
+#include "engine/Scheduler.h"
 #include "engine/Subsystem.h"
 #include "engine/Time.h"
 

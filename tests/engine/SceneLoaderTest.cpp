@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/SceneLoader.h"
+
+using namespace Engine;
+
+namespace {
+
+enum class Kind { Pin, Parallel };
+
+struct Probe : Component {
+    float m_Speed = 0;
+    int m_Count = 0;
+    bool m_Open = true;
+    std::string m_Label;
+    Vec3 m_Offset;
+    Color m_Tint;
+    Kind m_Kind = Kind::Parallel;
+    std::vector<float> m_Steps;
+    Ref<SceneObject> m_Target;
+    Ref<Probe> m_Self;
+    bool created = false;
+    bool targetSeenAtCreate = false;
+    void OnCreate() override {
+        created = true;
+        targetSeenAtCreate = static_cast<bool>(m_Target);
+    }
+};
+
+}  // namespace
+
+template <>
+struct Engine::EnumNames<Kind> {
+    static constexpr std::pair<std::string_view, Kind> Values[] = {{"Pin", Kind::Pin},
+                                                                   {"Parallel", Kind::Parallel}};
+};
+
+namespace {
+
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(PINFALL_TEST_DIR) + "/fixtures/" + name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct SceneLoaderTest : testing::Test {
+    World world;
+    TypeRegistry types;
+    std::map<std::string, Json, std::less<>> templates;
+    SceneLoader loader{world, types, [this](std::string_view name) -> const Json& {
+                           auto it = templates.find(name);
+                           if (it == templates.end()) throw std::runtime_error("no such template");
+                           return it->second;
+                       }};
+
+    SceneLoaderTest() {
+        types.Register<Probe>("Probe")
+            .Field("m_Speed", &Probe::m_Speed)
+            .Field("m_Count", &Probe::m_Count)
+            .Field("m_Open", &Probe::m_Open)
+            .Field("m_Label", &Probe::m_Label)
+            .Field("m_Offset", &Probe::m_Offset)
+            .Field("m_Tint", &Probe::m_Tint)
+            .Field("m_Kind", &Probe::m_Kind)
+            .Field("m_Steps", &Probe::m_Steps)
+            .Field("m_Target", &Probe::m_Target)
+            .Field("m_Self", &Probe::m_Self);
+        world.Layers().SetName(8, "Bolt");
+        templates["Bolt"] = SceneLoader::Parse(ReadFixture("Bolt.json"), "Bolt");
+    }
+
+    std::vector<SceneObject*> Load(const std::string& text) {
+        return loader.LoadScene(SceneLoader::Parse(text, "level.json"), "level.json", 3);
+    }
+};
+
+TEST_F(SceneLoaderTest, TemplateFieldsAndReferencesAreReadBeforeCreate) {
+    SceneObject& bolt = loader.Instantiate("Bolt", nullptr, {4, 5, 0}, Quat::FromZ(0));
+    Probe& p = *bolt.GetComponent<Probe>();
+    EXPECT_FLOAT_EQ(p.m_Speed, 2.5f);
+    EXPECT_EQ(p.m_Count, 3);
+    EXPECT_FALSE(p.m_Open);
+    EXPECT_EQ(p.m_Label, "bolt");
+    EXPECT_EQ(p.m_Offset, (Vec3{1, 2, 0}));
+    EXPECT_NEAR(p.m_Tint.g, 128 / 255.0f, 1e-6);
+    EXPECT_NEAR(p.m_Tint.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(p.m_Kind, Kind::Pin);
+    EXPECT_THAT(p.m_Steps, testing::ElementsAre(0.5f, 1.0f));
+    EXPECT_EQ(p.m_Target.Get(), &bolt.GetTransform().Find("Pin")->Owner());
+    EXPECT_EQ(p.m_Self.Get(), &p);
+    EXPECT_TRUE(p.targetSeenAtCreate);
+    EXPECT_TRUE(bolt.CompareTag("Bolt"));
+    Vec3 pin = p.m_Target->GetTransform().Position();
+    EXPECT_NEAR(pin.x, 4, 1e-5);
+    EXPECT_NEAR(pin.y, 6, 1e-5);
+}
+
+TEST_F(SceneLoaderTest, InstanceOverridesApplyOnTopOfTheTemplate) {
+    auto roots = Load(R"({
+      "objects": [
+        { "name": "Hero", "components": [ { "type": "Probe", "m_Target": "Door/Pin" } ] },
+        { "template": "Bolt", "name": "Door", "layer": "Bolt", "position": [1, 1, 0],
+          "overrides": {
+            "": { "Probe": { "m_Speed": 9, "m_Target": "Hero" } },
+            "Pin": { "active": false, "tag": "Pin", "Probe": { "m_Label": "pin" } } } }
+      ] })");
+    ASSERT_EQ(roots.size(), 2u);
+    SceneObject& door = *roots[1];
+    EXPECT_EQ(door.Name(), "Door");
+    EXPECT_EQ(door.Layer(), 8);
+    EXPECT_EQ(door.SceneId(), 3);
+    Probe& p = *door.GetComponent<Probe>();
+    EXPECT_FLOAT_EQ(p.m_Speed, 9);
+    EXPECT_EQ(p.m_Count, 3) << "what the instance does not override stays";
+    EXPECT_EQ(p.m_Target.Get(), roots[0]) << "refs in overrides resolve in the scene";
+    SceneObject& pin = door.GetTransform().Find("Pin")->Owner();
+    EXPECT_FALSE(pin.ActiveInHierarchy());
+    EXPECT_TRUE(pin.CompareTag("Pin"));
+    EXPECT_EQ(pin.GetComponent<Probe>()->m_Label, "pin");
+    EXPECT_FALSE(pin.GetComponent<Probe>()->created == false);
+    EXPECT_EQ(roots[0]->GetComponent<Probe>()->m_Target.Get(), &pin);
+}
+
+struct BadFile {
+    const char* name;
+    const char* text;
+    const char* message;  // part of the error
+};
+
+class BadSceneTest : public SceneLoaderTest, public testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadSceneTest, IsRefusedWholeWithFileAndPath) {
+    const BadFile& bad = GetParam();
+    try {
+        Load(bad.text);
+        FAIL() << "loaded";
+    } catch (const SceneFileError& e) {
+        EXPECT_THAT(e.what(), testing::HasSubstr("level.json"));
+        EXPECT_THAT(e.what(), testing::HasSubstr(bad.message));
+    }
+    EXPECT_TRUE(world.Roots().empty()) << "nothing half-built stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadSceneTest,
+    testing::Values(
+        BadFile{"syntax", R"({ "objects": [ { "name": "A", } )", "not valid JSON"},
+        BadFile{"no_objects", R"({ "things": [] })", "\"objects\" array"},
+        BadFile{"unknown_type", R"({ "objects": [ {"name": "A"}, {"components": [ {"type": "Nope"} ]} ] })",
+                "/objects/1/components/0/type: unknown component type 'Nope'"},
+        BadFile{"unknown_field", R"({ "objects": [ {"components": [ {"type": "Probe", "m_Sped": 1} ]} ] })",
+                "/objects/0/components/0/m_Sped: component 'Probe' has no field"},
+        BadFile{"wrong_type", R"({ "objects": [ {"components": [ {"type": "Probe", "m_Count": "x"} ]} ] })",
+                "/objects/0/components/0/m_Count: expected a whole number"},
+        BadFile{"bad_enum", R"({ "objects": [ {"components": [ {"type": "Probe", "m_Kind": "Rope"} ]} ] })",
+                "expected one of Pin, Parallel"},
+        BadFile{"dangling_ref",
+                R"({ "objects": [ {"name": "A", "components": [ {"type": "Probe", "m_Target": "B/C"} ]} ] })",
+                "/objects/0/components/0/m_Target: no object at path 'B/C'"},
+        BadFile{"unknown_layer", R"({ "objects": [ {"layer": "Lava"} ] })",
+                "/objects/0/layer: unknown layer"},
+        BadFile{"missing_template", R"({ "objects": [ {"template": "Rope"} ] })",
+                "template 'Rope' cannot be read"},
+        BadFile{"bad_override", R"({ "objects": [ {"template": "Bolt", "overrides": {"Nut": {}}} ] })",
+                "the template has no object at 'Nut'"},
+        BadFile{"unknown_key", R"({ "objects": [ {"nmae": "A"} ] })", "/objects/0: unknown key 'nmae'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneLoaderTest, ATemplateThatIncludesItselfIsRefused) {
+    templates["Loop"] = SceneLoader::Parse(R"({ "children": [ { "template": "Loop" } ] })", "Loop");
+    EXPECT_THROW(loader.Instantiate("Loop", nullptr, {}, {}), SceneFileError);
+    EXPECT_TRUE(world.Roots().empty());
+}
+
+}  // namespace
