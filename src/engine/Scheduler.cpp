@@ -119,13 +119,12 @@ void Scheduler::Update(double now, unsigned long long frame) {
             continue;
         }
         if (now < m_Delayed[i].Due - 1e-9) continue;
-        std::function<void()> call =
-            m_Delayed[i].Interval > 0 ? m_Delayed[i].Call : std::move(m_Delayed[i].Call);
+        // Calls run in place: while they run, new calls go to m_DelayedAdded and cancels only mark.
         if (m_Delayed[i].Interval > 0)
             m_Delayed[i].Due += m_Delayed[i].Interval;
         else
             m_Delayed[i].Cancelled = true;
-        call();
+        m_Delayed[i].Call();
     }
     m_RunningCalls = false;
     for (auto& d : m_DelayedAdded) m_Delayed.push_back(std::move(d));
