@@ -14,6 +14,8 @@
 
 namespace {
 
+using PinfallTest::ErrorOf;
+
 using namespace GameMain;
 using Framework::DataTableException;
 
@@ -132,15 +134,6 @@ TEST(BinaryFieldOrder, ConstantMixesSinglesAndSevenBitInts) {
     EXPECT_EQ(row.UIDelayTime(), 1.5f);
     EXPECT_EQ(row.ArrowSpeed(), 12.f);
     EXPECT_EQ(row.ArrowForce(), 50);
-}
-
-std::string ErrorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const DataTableException& e) {
-        return e.what();
-    }
-    return "no error";
 }
 
 TEST(ElementInteractionLookups, AnswerByKindAndByIndex) {

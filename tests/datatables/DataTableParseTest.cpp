@@ -12,6 +12,8 @@
 
 namespace {
 
+using PinfallTest::ErrorOf;
+
 using Framework::DataTableException;
 using GameMain::DRLevel;
 using GameMain::DRStory;
@@ -19,15 +21,6 @@ using PinfallTest::AsBytes;
 using PinfallTest::ParseTable;
 using PinfallTest::ParseText;
 using testing::HasSubstr;
-
-std::string ErrorOf(const std::function<void()>& parse) {
-    try {
-        parse();
-    } catch (const DataTableException& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 TEST(TextTable, SkipsCommentsAndEmptyLinesAndCutsAtCrLfCrAndLf) {
     auto table = ParseText<DRLevel>(

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "framework/datatable/DataTable.h"
+#include "framework/datatable/DataTableException.h"
 
 namespace PinfallTest {
 
@@ -36,6 +38,16 @@ template <class TRow>
 std::unique_ptr<Framework::DataTable<TRow>> ParseText(std::string_view text,
                                                       std::string_view assetName = "Test.txt") {
     return ParseTable<TRow>(assetName, AsBytes(text));
+}
+
+// The message of the DataTableException that call throws, or "no error".
+inline std::string ErrorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const Framework::DataTableException& e) {
+        return e.what();
+    }
+    return "no error";
 }
 
 // Routes the default logger into a string for the life of the object.
