@@ -20,7 +20,8 @@ class ResourceManager;
 
 class DataTableManager {
 public:
-    // Both services must outlive the manager's reads; a read still pending when the manager dies is dropped.
+    // Both services must outlive the manager. A read still pending when the manager is destroyed is dropped
+    // without an event.
     DataTableManager(ResourceManager& resource, EventBus& event);
     ~DataTableManager();
     DataTableManager(const DataTableManager&) = delete;
