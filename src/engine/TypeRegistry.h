@@ -49,6 +49,17 @@ public:
              }});
         return *this;
     }
+    // An authored field read by `read(json, member, context)`, for values whose reading needs more than
+    // their JSON (a registry of their own kinds, say). It fails and defers references as a codec does.
+    template <class M, class Owner, class Reader>
+    requires std::is_base_of_v<Owner, T> ComponentTypeBuilder& Field(std::string name, M Owner::*member,
+                                                                     Reader read) {
+        m_Type.Fields.push_back({std::move(name), [member, read = std::move(read)](
+                                                      Component& c, const Json& j, const FieldContext& ctx) {
+                                     read(j, static_cast<T&>(c).*member, ctx);
+                                 }});
+        return *this;
+    }
     // Takes over the fields of a registered base type.
     ComponentTypeBuilder& Inherit(std::string_view baseName);
 
