@@ -12,15 +12,26 @@ void Input::BeginFrame() {
 
 void Input::HandleEvent(const PlatformEvent& e) {
     switch (e.Type) {
-        case PlatformEventType::PointerDown: m_Pointer.Press(e.ViewPosition, e.Time); break;
-        case PlatformEventType::PointerMove: m_Pointer.Move(e.ViewPosition, e.Time); break;
+        case PlatformEventType::PointerDown:
+            m_Pointer.Press(e.ViewPosition, e.Time);
+            break;
+        case PlatformEventType::PointerMove:
+            m_Pointer.Move(e.ViewPosition, e.Time);
+            break;
         case PlatformEventType::PointerUp:
             m_Pointer.Release(e.ViewPosition, e.Time, e.Source == PointerSource::Touch);
             break;
-        case PlatformEventType::PointerCancel: m_Pointer.Cancel(e.Time); break;
-        case PlatformEventType::Back: m_BackPressed = true; break;
-        case PlatformEventType::ToggleDebugger: m_DebuggerToggled = true; break;
-        default: break;
+        case PlatformEventType::PointerCancel:
+            m_Pointer.Cancel(e.Time);
+            break;
+        case PlatformEventType::Back:
+            m_BackPressed = true;
+            break;
+        case PlatformEventType::ToggleDebugger:
+            m_DebuggerToggled = true;
+            break;
+        default:
+            break;
     }
 }
 

@@ -5,7 +5,9 @@
 namespace Engine {
 namespace {
 
-double Seconds(const SDL_Event& e) { return static_cast<double>(e.common.timestamp) / 1000.0; }
+double Seconds(const SDL_Event& e) {
+    return static_cast<double>(e.common.timestamp) / 1000.0;
+}
 
 }  // namespace
 
@@ -25,16 +27,26 @@ bool EventPump::Translate(const SDL_Event& e, PlatformEvent& out) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: return TranslateMouse(e, out);
+        case SDL_MOUSEMOTION:
+            return TranslateMouse(e, out);
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION: return TranslateFinger(e, out);
-        case SDL_KEYDOWN: return TranslateKey(e, out);
-        case SDL_WINDOWEVENT: return TranslateWindow(e, out);
-        case SDL_APP_WILLENTERBACKGROUND: return CancelThen(PlatformEventType::EnterBackground, Seconds(e), out);
-        case SDL_APP_DIDENTERFOREGROUND: out = PlatformEvent::Of(PlatformEventType::EnterForeground, Seconds(e)); return true;
-        case SDL_QUIT: out = PlatformEvent::Of(PlatformEventType::Quit, Seconds(e)); return true;
-        default: return false;
+        case SDL_FINGERMOTION:
+            return TranslateFinger(e, out);
+        case SDL_KEYDOWN:
+            return TranslateKey(e, out);
+        case SDL_WINDOWEVENT:
+            return TranslateWindow(e, out);
+        case SDL_APP_WILLENTERBACKGROUND:
+            return CancelThen(PlatformEventType::EnterBackground, Seconds(e), out);
+        case SDL_APP_DIDENTERFOREGROUND:
+            out = PlatformEvent::Of(PlatformEventType::EnterForeground, Seconds(e));
+            return true;
+        case SDL_QUIT:
+            out = PlatformEvent::Of(PlatformEventType::Quit, Seconds(e));
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -62,7 +74,8 @@ bool EventPump::TranslateFinger(const SDL_Event& e, PlatformEvent& out) {
     return result;
 }
 
-bool EventPump::Pointer(PlatformEventType type, Owner source, Vec2 windowPoint, double time, PlatformEvent& out) {
+bool EventPump::Pointer(PlatformEventType type, Owner source, Vec2 windowPoint, double time,
+                        PlatformEvent& out) {
     const ViewLayout& layout = m_Window.Layout();
     Vec2 position = layout.WindowToView(windowPoint);
     bool hover = type == PlatformEventType::PointerMove && m_Owner == Owner::None && source == Owner::Mouse;
@@ -84,11 +97,18 @@ bool EventPump::TranslateKey(const SDL_Event& e, PlatformEvent& out) {
     if (e.key.repeat) return false;
     switch (e.key.keysym.scancode) {
         case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_AC_BACK: out = PlatformEvent::Of(PlatformEventType::Back, Seconds(e)); return true;
+        case SDL_SCANCODE_AC_BACK:
+            out = PlatformEvent::Of(PlatformEventType::Back, Seconds(e));
+            return true;
         case SDL_SCANCODE_F12:
-        case SDL_SCANCODE_GRAVE: out = PlatformEvent::Of(PlatformEventType::ToggleDebugger, Seconds(e)); return true;
-        case SDL_SCANCODE_F11: m_Window.ToggleFullscreen(); return false;
-        default: return false;
+        case SDL_SCANCODE_GRAVE:
+            out = PlatformEvent::Of(PlatformEventType::ToggleDebugger, Seconds(e));
+            return true;
+        case SDL_SCANCODE_F11:
+            m_Window.ToggleFullscreen();
+            return false;
+        default:
+            return false;
     }
 }
 
@@ -99,9 +119,13 @@ bool EventPump::TranslateWindow(const SDL_Event& e, PlatformEvent& out) {
             m_Window.RefreshLayout();
             out = PlatformEvent::Of(PlatformEventType::ViewResized, Seconds(e));
             return true;
-        case SDL_WINDOWEVENT_FOCUS_LOST: return CancelThen(PlatformEventType::FocusLost, Seconds(e), out);
-        case SDL_WINDOWEVENT_FOCUS_GAINED: out = PlatformEvent::Of(PlatformEventType::FocusGained, Seconds(e)); return true;
-        default: return false;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return CancelThen(PlatformEventType::FocusLost, Seconds(e), out);
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out = PlatformEvent::Of(PlatformEventType::FocusGained, Seconds(e));
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -109,8 +133,9 @@ bool EventPump::CancelThen(PlatformEventType then, double time, PlatformEvent& o
     out = PlatformEvent::Of(then, time);
     if (m_Owner == Owner::None) return true;
     m_Pending = out;
-    out = PlatformEvent::Pointer(PlatformEventType::PointerCancel, m_LastPosition, m_Window.Layout().ViewSize(),
-                                 time, m_Owner == Owner::Mouse ? PointerSource::Mouse : PointerSource::Touch);
+    out =
+        PlatformEvent::Pointer(PlatformEventType::PointerCancel, m_LastPosition, m_Window.Layout().ViewSize(),
+                               time, m_Owner == Owner::Mouse ? PointerSource::Mouse : PointerSource::Touch);
     out.Pressed = false;
     m_Owner = Owner::None;
     return true;

@@ -8,11 +8,11 @@ namespace Engine {
 
 enum class PlatformEventType {
     PointerDown,
-    PointerMove,      // also a mouse hovering with no button down (Pressed is false then)
+    PointerMove,  // also a mouse hovering with no button down (Pressed is false then)
     PointerUp,
-    PointerCancel,    // the pointer was taken away (focus lost, app backgrounded) while down
-    Back,             // Escape, or the Android back key
-    ToggleDebugger,   // F12 or backquote
+    PointerCancel,   // the pointer was taken away (focus lost, app backgrounded) while down
+    Back,            // Escape, or the Android back key
+    ToggleDebugger,  // F12 or backquote
     FocusLost,
     FocusGained,
     EnterBackground,  // the app is about to leave the screen

@@ -4,8 +4,14 @@
 #include <SDL2/SDL.h>
 
 #include <cstring>
+#include <string_view>
 
 #include "engine/Log.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace Engine {
 namespace {
@@ -42,6 +48,24 @@ void FitWindowToDisplay(SDL_Window* window, int width, int height) {
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's driver does not free everything when it is unloaded, and the leak checker then blames whoever
+// opened a window. Sanitizer builds keep the driver's libraries loaded for the life of the process.
+void KeepGlDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            std::string_view path = info->dlpi_name ? info->dlpi_name : "";
+            if (path.find("/dri/") != std::string_view::npos ||
+                path.find("_mesa.so") != std::string_view::npos)
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepGlDriverLoaded() {}
+#endif
+
 bool IsGles3(const char* version) {
     const char* prefix = "OpenGL ES ";
     return version && std::strncmp(version, prefix, std::strlen(prefix)) == 0 &&
@@ -61,8 +85,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     }
     RequestGlesContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    SDL_Window* window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          settings.Width, settings.Height, flags);
+    SDL_Window* window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, settings.Width, settings.Height, flags);
     if (!window) {
         Log::Error("Window: cannot open a window: {0}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -78,6 +102,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    KeepGlDriverLoaded();
     Log::Info("Window: {0} on {1} ({2})", version, reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
               SDL_GetCurrentVideoDriver());
     SDL_GL_SetSwapInterval(settings.VSync ? 1 : 0);
@@ -110,10 +135,13 @@ void Window::RefreshLayout() {
     int width = 0, height = 0, pixelsWide = 0, pixelsHigh = 0;
     SDL_GetWindowSize(m_Window, &width, &height);
     SDL_GL_GetDrawableSize(m_Window, &pixelsWide, &pixelsHigh);
-    m_Layout = ViewLayout::Fit({static_cast<float>(width), static_cast<float>(height)},
-                               {static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh)}, m_ViewAspect);
+    m_Layout =
+        ViewLayout::Fit({static_cast<float>(width), static_cast<float>(height)},
+                        {static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh)}, m_ViewAspect);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(m_Window); }
+void Window::Present() {
+    SDL_GL_SwapWindow(m_Window);
+}
 
 }  // namespace Engine

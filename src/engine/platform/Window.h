@@ -13,10 +13,10 @@ namespace Engine {
 
 struct WindowSettings {
     std::string Title = "Pinfall";
-    int Width = 540;                   // window units, before fitting to the display
+    int Width = 540;  // window units, before fitting to the display
     int Height = 960;
-    float ViewAspect = 9.0f / 16.0f;   // width / height of the view; 0 lets the view fill the window
-    bool FitToDisplay = true;          // shrink, keeping the shape, to the display's usable bounds
+    float ViewAspect = 9.0f / 16.0f;  // width / height of the view; 0 lets the view fill the window
+    bool FitToDisplay = true;         // shrink, keeping the shape, to the display's usable bounds
     bool Fullscreen = false;
     bool VSync = true;
 };
