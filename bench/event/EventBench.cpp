@@ -1,57 +1,14 @@
 // Delivery cost of the event bus with a full frame of queued records, and the heap allocations one such
-// frame makes once the pools are warm (the goal is none). Global new/delete are replaced to count them.
+// frame makes once the pools are warm (the goal is none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "common/AllocationCounter.h"
 #include "framework/event/EventBus.h"
 #include "framework/event/PooledEventArgs.h"
-
-namespace {
-
-std::atomic<std::uint64_t> g_Allocations{0};
-
-void* CountedAllocate(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-}  // namespace
-
-// These operators are the program's allocator, so malloc under new and free under delete is the pairing;
-// the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (void* memory = CountedAllocate(size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return CountedAllocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return CountedAllocate(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -98,9 +55,9 @@ void QueuedFrame(benchmark::State& state) {
 
     std::uint64_t allocations = 0;
     for (auto _ : state) {
-        const std::uint64_t before = g_Allocations.load(std::memory_order_relaxed);
+        const std::uint64_t before = Bench::AllocationCount();
         frame();
-        allocations += g_Allocations.load(std::memory_order_relaxed) - before;
+        allocations += Bench::AllocationCount() - before;
     }
     benchmark::DoNotOptimize(sinks.front().Sum);
     state.counters["allocs_per_frame"] =
