@@ -22,13 +22,19 @@ namespace Engine {
 
 using Json = nlohmann::json;
 
+// A reference waiting for the whole file to exist, and the field it will write.
+struct DeferredResolve {
+    const void* Target = nullptr;  // the field written; none for resolutions that guard themselves
+    std::function<void()> Resolve;
+};
+
 // Where a value is being read, for errors and for resolving references.
 class FieldContext {
 public:
     using Resolver = std::function<SceneObject*(std::string_view path)>;
 
     FieldContext(std::string file, std::string jsonPath, Resolver resolve,
-                 std::vector<std::function<void()>>& deferred)
+                 std::vector<DeferredResolve>& deferred)
         : m_File(std::move(file)),
           m_Path(std::move(jsonPath)),
           m_Resolve(std::move(resolve)),
@@ -40,7 +46,17 @@ public:
     }
     FieldContext Child(size_t index) const { return Child(std::to_string(index)); }
     // Runs `resolve` once every object of the file exists.
-    void Defer(std::function<void()> resolve) const { m_Deferred.push_back(std::move(resolve)); }
+    void Defer(std::function<void()> resolve) const { m_Deferred.push_back({nullptr, std::move(resolve)}); }
+    // The same for a resolution that writes the field at `target`.
+    void Defer(const void* target, std::function<void()> resolve) const {
+        m_Deferred.push_back({target, std::move(resolve)});
+    }
+    // Drops the pending writes into [begin, end): an override replaced that field (or freed its storage).
+    void CancelDeferred(const void* begin, const void* end) const {
+        for (auto& d : m_Deferred)
+            if (d.Target && std::less_equal<>()(begin, d.Target) && std::less<>()(d.Target, end))
+                d.Resolve = nullptr;
+    }
     SceneObject* Resolve(std::string_view path) const { return m_Resolve(path); }
     const std::string& File() const { return m_File; }
     const std::string& Path() const { return m_Path; }
@@ -49,7 +65,7 @@ private:
     std::string m_File;
     std::string m_Path;
     Resolver m_Resolve;
-    std::vector<std::function<void()>>& m_Deferred;
+    std::vector<DeferredResolve>& m_Deferred;
 };
 
 // Names of an enumeration's values, for fields written by name: specialise with
@@ -175,7 +191,7 @@ struct FieldCodec<T> {
     }
 };
 
-// A field kept as raw JSON, for structures that their own type reads later (behaviour trees, curves).
+// A field kept as raw JSON, for structures that their own type reads later (curves, free-form data).
 template <>
 struct FieldCodec<Json> {
     static void Read(const Json& j, Json& out, const FieldContext&) { out = j; }
@@ -185,6 +201,8 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
     static void Read(const Json& j, std::vector<T>& out, const FieldContext& ctx) {
         if (!j.is_array()) ctx.Fail("expected an array, got " + j.dump());
+        // A template's pending references into the old elements must not outlive them.
+        ctx.CancelDeferred(out.data(), out.data() + out.size());
         out.clear();
         out.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::Read(j[i], out[i], ctx.Child(i));
@@ -197,9 +215,10 @@ template <class T>
 struct FieldCodec<Ref<T>> {
     static void Read(const Json& j, Ref<T>& out, const FieldContext& ctx) {
         out = nullptr;
+        ctx.CancelDeferred(&out, &out + 1);
         if (j.is_null()) return;
         if (!j.is_string()) ctx.Fail("expected the path of an object or null, got " + j.dump());
-        ctx.Defer([&out, path = j.get<std::string>(), ctx] {
+        ctx.Defer(&out, [&out, path = j.get<std::string>(), ctx] {
             SceneObject* object = ctx.Resolve(path);
             if (!object) ctx.Fail("no object at path '" + path + "'");
             if constexpr (std::is_same_v<T, SceneObject>) {

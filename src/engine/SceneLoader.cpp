@@ -24,9 +24,22 @@ SceneObject* FindUnder(SceneObject& root, std::string_view path) {
 }  // namespace
 
 struct SceneLoader::Build {
-    std::vector<std::function<void()>> Deferred;
+    std::vector<DeferredResolve> Deferred;
     int Depth = 0;
 };
+
+namespace {
+// Resolutions may defer more (nested structures); walk by index.
+template <class B>
+void RunDeferredOf(B& build) {
+    for (size_t i = 0; i < build.Deferred.size(); ++i)
+        if (auto resolve = build.Deferred[i].Resolve) resolve();
+}
+}  // namespace
+
+void SceneLoader::RunDeferred(Build& build) {
+    RunDeferredOf(build);
+}
 
 SceneLoader::SceneLoader(World& world, const TypeRegistry& types, TemplateSource templates)
     : m_World(world), m_Types(types), m_Templates(std::move(templates)) {}
@@ -66,7 +79,7 @@ std::vector<SceneObject*> SceneLoader::LoadScene(const Json& scene, const std::s
         built.push_back(BuildObject(objects[i], list.Child(i), build));
         roots->push_back(built.back().get());
     }
-    for (auto& resolve : build.Deferred) resolve();
+    RunDeferred(build);
     return m_World.AttachRoots(std::move(built), sceneId);
 }
 
@@ -76,7 +89,7 @@ SceneObject& SceneLoader::Instantiate(std::string_view templateName, Transform* 
     FieldContext at(
         std::string(templateName), "", [](std::string_view) { return nullptr; }, build.Deferred);
     std::unique_ptr<SceneObject> root = BuildTemplate(templateName, at, build);
-    for (auto& resolve : build.Deferred) resolve();
+    RunDeferred(build);
     SceneObject& live = m_World.Attach(std::move(root), parent, sceneId);
     live.GetTransform().SetPositionAndRotation(position, rotation);
     return live;

@@ -33,6 +33,7 @@ public:
 
 private:
     struct Build;
+    static void RunDeferred(Build& build);
     std::unique_ptr<SceneObject> BuildObject(const Json& j, const FieldContext& ctx, Build& build);
     std::unique_ptr<SceneObject> BuildTemplate(std::string_view name, const FieldContext& at, Build& build);
     void ApplyObjectKeys(SceneObject& o, const Json& j, const FieldContext& ctx, Build& build, bool instance);

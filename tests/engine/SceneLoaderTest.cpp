@@ -24,6 +24,7 @@ struct Probe : Component {
     std::vector<float> m_Steps;
     Ref<SceneObject> m_Target;
     Ref<Probe> m_Self;
+    std::vector<Ref<SceneObject>> m_Targets;
     bool created = false;
     bool targetSeenAtCreate = false;
     void OnCreate() override {
@@ -70,7 +71,8 @@ struct SceneLoaderTest : testing::Test {
             .Field("m_Kind", &Probe::m_Kind)
             .Field("m_Steps", &Probe::m_Steps)
             .Field("m_Target", &Probe::m_Target)
-            .Field("m_Self", &Probe::m_Self);
+            .Field("m_Self", &Probe::m_Self)
+            .Field("m_Targets", &Probe::m_Targets);
         world.Layers().SetName(8, "Bolt");
         templates["Bolt"] = SceneLoader::Parse(ReadFixture("Bolt.json"), "Bolt");
     }
@@ -125,6 +127,19 @@ TEST_F(SceneLoaderTest, InstanceOverridesApplyOnTopOfTheTemplate) {
     EXPECT_EQ(pin.GetComponent<Probe>()->m_Label, "pin");
     EXPECT_FALSE(pin.GetComponent<Probe>()->created == false);
     EXPECT_EQ(roots[0]->GetComponent<Probe>()->m_Target.Get(), &pin);
+}
+
+TEST_F(SceneLoaderTest, AnOverriddenReferenceArrayDropsTheTemplatesPendingReferences) {
+    templates["Gate"] = SceneLoader::Parse(
+        R"({ "components": [ { "type": "Probe", "m_Targets": ["Pin"] } ], "children": [ { "name": "Pin" } ] })",
+        "Gate");
+    auto roots = Load(R"({ "objects": [
+        { "name": "A" }, { "name": "B" },
+        { "template": "Gate", "overrides": { "": { "Probe": { "m_Targets": ["A", "B", "A"] } } } } ] })");
+    const auto& targets = roots[2]->GetComponent<Probe>()->m_Targets;
+    ASSERT_EQ(targets.size(), 3u);
+    EXPECT_EQ(targets[0].Get(), roots[0]);
+    EXPECT_EQ(targets[1].Get(), roots[1]);
 }
 
 struct BadFile {

@@ -28,13 +28,14 @@ BehaviourTaskRegistry::BehaviourTaskRegistry() {
 std::unique_ptr<BehaviourTask> BehaviourTaskRegistry::Load(const Json& j, const FieldContext& ctx) const {
     // The tasks' references wait for the whole file like any other, but they write into this tree only
     // while it lives: an override that replaces the tree frees the tasks they would write into.
-    auto pending = std::make_shared<std::vector<std::function<void()>>>();
+    auto pending = std::make_shared<std::vector<DeferredResolve>>();
     FieldContext local(
         ctx.File(), ctx.Path(), [ctx](std::string_view path) { return ctx.Resolve(path); }, *pending);
     std::unique_ptr<BehaviourTask> root = Build(j, local, 0);
     ctx.Defer([pending, alive = std::weak_ptr<char>(root->AliveToken())] {
         if (alive.expired()) return;
-        for (auto& resolve : *pending) resolve();
+        for (size_t i = 0; i < pending->size(); ++i)
+            if (auto resolve = (*pending)[i].Resolve) resolve();
     });
     return root;
 }
