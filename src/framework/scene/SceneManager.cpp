@@ -19,6 +19,13 @@ constexpr std::string_view AssetPrefix = "Assets/";
 constexpr std::string_view TemplateFolder = "Assets/GameMain/";
 constexpr std::string_view TemplateExtension = ".json";
 
+// The scene of assetPath in a list of scenes, const or not; none when there is none.
+template <class Scenes>
+auto* FindIn(Scenes& scenes, std::string_view assetPath) {
+    auto it = std::find_if(scenes.begin(), scenes.end(), [&](auto& s) { return s.AssetPath == assetPath; });
+    return it == scenes.end() ? nullptr : &*it;
+}
+
 }  // namespace
 
 SceneManager::SceneManager(Engine::World& world, const Engine::TypeRegistry& types, ResourceManager& resource,
