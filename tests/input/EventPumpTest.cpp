@@ -15,14 +15,7 @@ using T = PlatformEventType;
 
 class EventPumpTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        WindowSettings settings;
-        settings.Width = 270;
-        settings.Height = 480;
-        settings.FitToDisplay = false;
-        settings.VSync = false;
-        s_Window = Window::Open(settings);
-    }
+    static void SetUpTestSuite() { s_Window = Window::Open(WindowSettings::Exact(270, 480)); }
     static void TearDownTestSuite() { s_Window.reset(); }
 
     void SetUp() override {

@@ -11,12 +11,7 @@ std::unique_ptr<Font> RenderTest::s_Font;
 
 void RenderTest::SetUpTestSuite() {
     if (s_Window) return;
-    WindowSettings settings;
-    settings.Width = ViewWidth;
-    settings.Height = ViewHeight;
-    settings.FitToDisplay = false;
-    settings.VSync = false;
-    s_Window = Window::Open(settings);
+    s_Window = Window::Open(WindowSettings::Exact(ViewWidth, ViewHeight));
     if (!s_Window) return;
     s_Shaders = std::make_unique<ShaderLibrary>();
     s_Shaders->LoadFolder(PINFALL_SOURCE_ASSET_DIR "/GameMain/Shaders");

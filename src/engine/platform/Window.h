@@ -19,6 +19,16 @@ struct WindowSettings {
     bool FitToDisplay = true;         // shrink, keeping the shape, to the display's usable bounds
     bool Fullscreen = false;
     bool VSync = true;
+
+    // Exactly this size, whatever the display, and never waiting for it: tests, benchmarks, screenshots.
+    static WindowSettings Exact(int width, int height) {
+        WindowSettings s;
+        s.Width = width;
+        s.Height = height;
+        s.FitToDisplay = false;
+        s.VSync = false;
+        return s;
+    }
 };
 
 class Window {

@@ -87,6 +87,10 @@ std::unique_ptr<Font> Font::LoadDefault(const std::filesystem::path& assetRoot, 
 }
 
 std::unique_ptr<Font> Font::Load(const std::vector<std::string>& files, int pixelSize) {
+    if (files.empty()) {
+        Log::Error("Font: no font files given");
+        return nullptr;
+    }
     if (TTF_Init() != 0) {
         Log::Error("Font: cannot start the font library: {0}", TTF_GetError());
         return nullptr;
@@ -101,7 +105,7 @@ std::unique_ptr<Font> Font::Load(const std::vector<std::string>& files, int pixe
             Log::Warning("Font: cannot open '{0}': {1}", file, TTF_GetError());
     }
     if (faces.empty()) {
-        Log::Error("Font: cannot open '{0}': {1}", files.empty() ? "" : files.front(), TTF_GetError());
+        Log::Error("Font: cannot open '{0}': {1}", files.front(), TTF_GetError());
         TTF_Quit();
         return nullptr;
     }

@@ -1,0 +1,85 @@
+// Shader descriptions as designers write them: the game's own shaders all build, and a bad description
+// is refused with the file, the JSON path and the fault named.
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/ShaderProperty.h"
+#include "render/RenderContext.h"
+
+namespace Engine::Testing {
+namespace {
+
+class ShaderLibraryTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        m_Folder = std::filesystem::path(::testing::TempDir()) / "shaders";
+        std::filesystem::create_directories(m_Folder);
+        Write("Plain.vert", "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }\n");
+        Write("Plain.frag",
+              "#version 300 es\nprecision mediump float;\n#include \"Tint.glsl\"\nout vec4 o;\nvoid main() { "
+              "o = Tint(); }\n");
+        Write("Tint.glsl", "uniform float _Amount;\nvec4 Tint() { return vec4(_Amount); }\n");
+        Write("Broken.frag", "#version 300 es\nvoid main() { nonsense; }\n");
+    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(m_Folder / name) << text; }
+
+    std::filesystem::path m_Folder;
+};
+
+TEST_F(ShaderLibraryTest, TheGamesShadersAllBuild) {
+    ShaderLibrary library;
+    EXPECT_EQ(library.LoadFolder(PINFALL_SOURCE_ASSET_DIR "/GameMain/Shaders"), 3);
+    for (const char* name : {"Sprite", "Blit", "Custom/Dissolve"}) EXPECT_TRUE(library.Find(name)) << name;
+    EXPECT_FALSE(library.Find("Custom/Missing"));
+    EXPECT_FALSE(library.CreateMaterial("Custom/Missing"));
+}
+
+TEST_F(ShaderLibraryTest, DescriptionsWithIncludesDefaultsAndBlends) {
+    Write("Good.json", R"(// comments are allowed
+        {"name": "Test/Good", "vertex": "Plain.vert", "fragment": "Plain.frag", "blend": "additive",
+         "properties": {"_Amount": 0.25, "_Tint": [1, 0.5, 0, 1], "_Noise": "white"}})");
+    ShaderLibrary library;
+    std::string error;
+    ASSERT_TRUE(library.LoadFile(m_Folder / "Good.json", error)) << error;
+    auto shader = library.Find("Test/Good");
+    ASSERT_TRUE(shader);
+    EXPECT_EQ(shader->Blend(), BlendMode::Additive);
+    EXPECT_GE(shader->Location(ShaderProperty::Id("_Amount")), 0) << "declared in the included file";
+    Material material(shader);
+    EXPECT_FLOAT_EQ(material.GetFloat(ShaderProperty::Id("_Amount")), 0.25f);
+    EXPECT_EQ(material.GetColor(ShaderProperty::Id("_Tint")), (Color{1, 0.5f, 0, 1}));
+}
+
+TEST_F(ShaderLibraryTest, BadDescriptionsAreRefusedWithTheFaultNamed) {
+    struct Case {
+        const char* What;
+        const char* Json;
+        const char* Message;  // the error must contain this
+    } cases[] = {
+        {"not JSON", "{\"name\": ", "Bad.json: [json.exception.parse_error"},
+        {"no name", R"({"vertex": "Plain.vert", "fragment": "Plain.frag"})",
+         "Bad.json: /name: must be a string"},
+        {"missing file", R"({"name": "X", "vertex": "Nope.vert", "fragment": "Plain.frag"})",
+         "Bad.json: /vertex: cannot read 'Nope.vert'"},
+        {"unknown blend",
+         R"({"name": "X", "vertex": "Plain.vert", "fragment": "Plain.frag", "blend": "multiply"})",
+         "Bad.json: /blend: unknown blend 'multiply'"},
+        {"bad property",
+         R"({"name": "X", "vertex": "Plain.vert", "fragment": "Plain.frag", "properties": {"_A": true}})",
+         "Bad.json: /properties/_A: must be a number"},
+        {"does not compile", R"({"name": "X", "vertex": "Plain.vert", "fragment": "Broken.frag"})",
+         "Bad.json: shader 'X' does not build: fragment stage:"},
+    };
+    for (const Case& c : cases) {
+        Write("Bad.json", c.Json);
+        ShaderLibrary library;
+        std::string error;
+        EXPECT_FALSE(library.LoadFile(m_Folder / "Bad.json", error)) << c.What;
+        EXPECT_NE(error.find(c.Message), std::string::npos) << c.What << ": " << error;
+        EXPECT_FALSE(library.Find("X")) << c.What;
+    }
+}
+
+}  // namespace
+}  // namespace Engine::Testing
