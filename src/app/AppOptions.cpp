@@ -6,10 +6,12 @@ namespace App {
 
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     CLI::App cli{"Pinfall: pull the pins, save the hero."};
-    cli.add_flag("--headless", options.Headless, "Run without a window, sound device or GL; fixed 1/60 s frames");
+    cli.add_flag("--headless", options.Headless,
+                 "Run without a window, sound device or GL; fixed 1/60 s frames");
     cli.add_option("--frames", options.Frames, "Stop after N frames")->check(CLI::Range(1L, 1000000000L));
     cli.add_option("--data-dir", options.DataDir, "Keep saves, settings and logs in DIR");
     cli.add_option("--seed", options.Seed, "Seed of the random source");
+    cli.add_option("--level", options.Level, "Start level N from the menu")->check(CLI::PositiveNumber);
     cli.add_option("--log-level", options.LogLevel, "debug, info, warning or error")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
     try {

@@ -8,11 +8,12 @@
 namespace App {
 
 struct AppOptions {
-    bool Headless = false;             // no window, no GL, no audio device; fixed 1/60 s frames
-    std::optional<long> Frames;        // stop after this many frames
-    std::string DataDir;               // replaces the data and state directories when set
-    std::uint32_t Seed = 1;            // the world's random seed
-    std::string LogLevel = "info";     // debug, info, warning or error
+    bool Headless = false;          // no window, no GL, no audio device; fixed 1/60 s frames
+    std::optional<long> Frames;     // stop after this many frames
+    std::string DataDir;            // replaces the data and state directories when set
+    std::uint32_t Seed = 1;         // the world's random seed
+    std::string LogLevel = "info";  // debug, info, warning or error
+    std::optional<int> Level;       // start this level from the menu, as the play button would
 };
 
 // Parses argv; returns the exit code to stop with when the command line asks to stop (help, bad input).

@@ -1,0 +1,37 @@
+// The back-end behind the platform component: the host's advertisements, its back key and the analytics
+// service. One per platform (the phone's host activity, the desktop); owned by the PlatformComponent.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace GameMain {
+
+// Analytics values are whole numbers or text.
+using EventValue = std::variant<int, std::string>;
+// Key/value pairs of one analytics event, in the order they were added.
+using EventProperties = std::vector<std::pair<std::string, EventValue>>;
+
+class IPlatform {
+public:
+    virtual ~IPlatform() = default;
+
+    // Connects to the host and starts the analytics service.
+    virtual void Init() = 0;
+    // Starts a rewarded video for the placement tag; the reward, if earned, comes back as a message.
+    virtual void ShowRewardAd(const std::string& tag) = 0;
+    virtual bool CanShowRewardAd() = 0;
+    virtual void ShowInteractionAd() = 0;
+    virtual bool BannerAdIsShow() = 0;
+    // Shows the banner, or shows it again.
+    virtual void ShowBannerAd() = 0;
+    // The player pressed the device's back key; the host decides what it means.
+    virtual void OnPressEscape() = 0;
+    // Reports one event; properties are read before the call returns.
+    virtual void TrackEvent(std::string_view eventName, const EventProperties& properties) = 0;
+};
+
+}  // namespace GameMain

@@ -1,0 +1,101 @@
+// The registry through which every part of the game reaches the framework's services and the game's own
+// persistent components. Filled once at start-up by GameApplication, emptied when it shuts down; nothing
+// else writes it. Entries are not owned; a component entry reads as none once its component is destroyed.
+#pragma once
+
+namespace Framework {
+class DataNode;
+class DataTableManager;
+class EntityManager;
+class EventBus;
+class ProcedureComponent;
+class ResourceManager;
+class SceneManager;
+class SettingStore;
+}  // namespace Framework
+
+namespace GameMain {
+
+class BaseService;
+class DebuggerService;
+class GameDataTableComponent;
+class GameSettingComponent;
+class IFormService;
+class ISoundService;
+class PlatformComponent;
+
+template <class Tag>
+class ReservedService;
+struct ConfigTag;
+struct DownloadTag;
+struct FileSystemTag;
+struct FsmTag;
+struct LocalizationTag;
+struct NetworkTag;
+struct ObjectPoolTag;
+struct WebRequestTag;
+
+class GameEntry {
+public:
+    // Everything Collect takes, in the order it is collected: the framework's services, then the game's own
+    // components. UI and Sound may be none while the form and sound layers are not installed.
+    struct Services {
+        BaseService* Base = nullptr;
+        ReservedService<ConfigTag>* Config = nullptr;
+        Framework::DataNode* DataNode = nullptr;
+        Framework::DataTableManager* DataTable = nullptr;
+        DebuggerService* Debugger = nullptr;
+        ReservedService<DownloadTag>* Download = nullptr;
+        Framework::EntityManager* Entity = nullptr;
+        Framework::EventBus* Event = nullptr;
+        ReservedService<FileSystemTag>* FileSystem = nullptr;
+        ReservedService<FsmTag>* Fsm = nullptr;
+        ReservedService<LocalizationTag>* Localization = nullptr;
+        ReservedService<NetworkTag>* Network = nullptr;
+        ReservedService<ObjectPoolTag>* ObjectPool = nullptr;
+        Framework::ProcedureComponent* Procedure = nullptr;
+        Framework::ResourceManager* Resource = nullptr;
+        Framework::SceneManager* Scene = nullptr;
+        Framework::SettingStore* Setting = nullptr;
+        ISoundService* Sound = nullptr;
+        IFormService* UI = nullptr;
+        ReservedService<WebRequestTag>* WebRequest = nullptr;
+        GameSettingComponent* GameSetting = nullptr;
+        GameDataTableComponent* GameDataTable = nullptr;
+        PlatformComponent* Platform = nullptr;
+    };
+
+    // Replaces every entry. The caller keeps the services alive until Clear.
+    static void Collect(const Services& services);
+    // Every entry reads as none again.
+    static void Clear();
+
+    static BaseService* Base();
+    static ReservedService<ConfigTag>* Config();
+    static Framework::DataNode* DataNode();
+    static Framework::DataTableManager* DataTable();
+    static DebuggerService* Debugger();
+    static ReservedService<DownloadTag>* Download();
+    static Framework::EntityManager* Entity();
+    static Framework::EventBus* Event();
+    static ReservedService<FileSystemTag>* FileSystem();
+    static ReservedService<FsmTag>* Fsm();
+    static ReservedService<LocalizationTag>* Localization();
+    static ReservedService<NetworkTag>* Network();
+    static ReservedService<ObjectPoolTag>* ObjectPool();
+    // The procedure host; the game's timed sequences run on it.
+    static Framework::ProcedureComponent* Procedure();
+    static Framework::ResourceManager* Resource();
+    static Framework::SceneManager* Scene();
+    static Framework::SettingStore* Setting();
+    // None until the sound layer is installed.
+    static ISoundService* Sound();
+    // None until the form layer is installed.
+    static IFormService* UI();
+    static ReservedService<WebRequestTag>* WebRequest();
+    static GameSettingComponent* GameSetting();
+    static GameDataTableComponent* GameDataTable();
+    static PlatformComponent* Platform();
+};
+
+}  // namespace GameMain

@@ -1,0 +1,112 @@
+#include "game/shell/ProcedureGame.h"
+
+#include "framework/datanode/DataNode.h"
+#include "framework/entity/EntityManager.h"
+#include "framework/event/EventBus.h"
+#include "framework/procedure/ProcedureComponent.h"
+#include "game/platform/PlatformComponent.h"
+#include "game/shell/Constant.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/GameSettingComponent.h"
+#include "game/shell/GameStageEventArgs.h"
+#include "game/shell/IFormService.h"
+#include "game/shell/LevelProgress.h"
+#include "game/shell/ProcedureChangeScene.h"
+#include "game/shell/ProcedureMenu.h"
+
+namespace GameMain {
+
+using Framework::EventHandler;
+
+void ProcedureGame::OnInit(Framework::ProcedureComponent* owner) {
+    ProcedureBase::OnInit(owner);
+    Framework::DataNode& node = *GameEntry::DataNode();
+    node.Set(Constant::Game::CurrentLevelNeedTip, false);
+    node.Set(Constant::Game::CurrentLevelIsRestart, false);
+}
+
+void ProcedureGame::OnEnter(Framework::ProcedureComponent* owner) {
+    ProcedureBase::OnEnter(owner);
+    m_GameStage = GameStage::Undefined;
+    GameEntry::Event()->Subscribe(GameStageEventArgs::EventId(),
+                                  EventHandler::Bind<&ProcedureGame::OnGameStageEvent>(this));
+    OpenGameForm();
+    Framework::DataNode& node = *GameEntry::DataNode();
+    node.Set(Constant::Game::CoinMagmaInteractiveCount, 0);
+    node.Set(Constant::Game::CoinRoleInteractiveCount, 0);
+    PlatformComponent& platform = *GameEntry::Platform();
+    if (!platform.BannerAdIsShow()) platform.ShowBannerAd();
+}
+
+void ProcedureGame::OnGameStageEvent(Framework::EventSender, const Framework::EventArgs& e) {
+    if (const auto* stage = dynamic_cast<const GameStageEventArgs*>(&e)) m_GameStage = stage->GameStage();
+}
+
+void ProcedureGame::OnUpdate(Framework::ProcedureComponent* owner, float elapseSeconds,
+                             float realElapseSeconds) {
+    ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
+    if (m_GameStage == GameStage::Undefined) return;
+    Framework::DataNode& node = *GameEntry::DataNode();
+    node.Set(Constant::Game::CurrentLevelNeedTip, false);
+    node.Set(Constant::Game::CurrentLevelIsRestart, false);
+    ActOnGameStage(m_GameStage);
+}
+
+void ProcedureGame::ActOnGameStage(GameStage stage) {
+    Framework::DataNode& node = *GameEntry::DataNode();
+    GameSettingData& data = *GameEntry::GameSetting()->Data();
+    switch (stage) {
+        case GameStage::ReStart:
+            node.Set(Constant::Game::CurrentLevelIsRestart, true);
+            if (LevelProgress::IsNewestLevel(data.CurrentLevel))
+                LevelProgress::TrackLevelStart(data.CurrentLevel, "restart");
+            return ChangeState<ProcedureChangeScene>();
+        case GameStage::AssignLevel:
+            LevelProgress::TrackLevelStart(data.CurrentLevel, "normal");
+            return ChangeState<ProcedureChangeScene>();
+        case GameStage::Menu:
+            return ChangeState<ProcedureMenu>();
+        case GameStage::NextLevel:
+            ++data.CurrentLevel;
+            if (LevelProgress::IsNewestLevel(data.CurrentLevel))
+                LevelProgress::TrackLevelStart(data.CurrentLevel, "normal");
+            return ChangeState<ProcedureChangeScene>();
+        case GameStage::Tip:
+            if (LevelProgress::IsNewestLevel(data.CurrentLevel))
+                LevelProgress::TrackLevelStart(data.CurrentLevel, "tip");
+            node.Set(Constant::Game::CurrentLevelNeedTip, true);
+            return ChangeState<ProcedureChangeScene>();
+        case GameStage::Undefined:
+            break;
+    }
+    m_GameStage = GameStage::Undefined;
+}
+
+void ProcedureGame::OnLeave(Framework::ProcedureComponent* owner, bool isShutdown) {
+    m_GameStage = GameStage::Undefined;
+    ClearUIForms();
+    Framework::EntityManager& entity = *GameEntry::Entity();
+    entity.HideAllLoadedEntities();
+    entity.HideAllLoadingEntities();
+    // Pending form openings, spawns and coin flights of this level run end with it.
+    if (Framework::ProcedureComponent* host = GameEntry::Procedure()) host->StopAllSequences();
+    GameEntry::Event()->Unsubscribe(GameStageEventArgs::EventId(),
+                                    EventHandler::Bind<&ProcedureGame::OnGameStageEvent>(this));
+    ProcedureBase::OnLeave(owner, isShutdown);
+}
+
+void ProcedureGame::OpenGameForm() {
+    IFormService* ui = GameEntry::UI();
+    if (!ui) return;
+    if (ui->HasUIForm(UIFormId::Game)) ui->CloseUIForm(UIFormId::Game);
+    ui->OpenUIForm(UIFormId::Game);
+}
+
+void ProcedureGame::ClearUIForms() {
+    IFormService* ui = GameEntry::UI();
+    if (!ui) return;
+    for (UIFormId form : {UIFormId::Success, UIFormId::Fail, UIFormId::Game})
+        if (ui->HasUIForm(form)) ui->CloseUIForm(form);
+}
+
+}  // namespace GameMain
