@@ -165,6 +165,21 @@ TEST_F(EventPumpTest, LosingTheWindowWithThePointerDownCancelsItFirst) {
     }
 }
 
+TEST_F(EventPumpTest, EventsTheRawHookTakesNeverReachTheGame) {
+    int seen = 0;
+    m_Pump->SetRawEventHook([&](const SDL_Event& e) {
+        ++seen;
+        return e.type == SDL_KEYDOWN;  // the debugger has the keyboard
+    });
+    Push(Key(SDL_SCANCODE_ESCAPE));
+    Push(Plain(SDL_QUIT));
+    auto events = Drain();
+    m_Pump->SetRawEventHook(nullptr);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].Type, T::Quit);
+    EXPECT_EQ(seen, 2);
+}
+
 TEST_F(EventPumpTest, PressesInTheLetterboxBarsAreIgnored) {
     SDL_SetWindowSize(s_Window->Handle(), 470, 480);
     auto resized = Drain();

@@ -111,7 +111,7 @@ TEST_F(FixtureSceneTest, ChineseTitleRendersEveryGlyphInItsBox) {
 TEST_F(FixtureSceneTest, ScreenshotKeepsThePixelsThroughAPngFile) {
     Image image = Draw();
     std::string path = ::testing::TempDir() + "render-fixture.png";
-    ASSERT_TRUE(image.SavePng(path));
+    ASSERT_TRUE(s_Renderer->SaveScreenshot(path));
     std::optional<Image> loaded = Image::LoadPng(path);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->Width, ViewWidth);
@@ -120,7 +120,8 @@ TEST_F(FixtureSceneTest, ScreenshotKeepsThePixelsThroughAPngFile) {
 }
 
 TEST_F(FixtureSceneTest, ScreenshotToAnUnwritablePlaceFails) {
-    EXPECT_FALSE(Image::Blank(2, 2).SavePng("/nonexistent-folder/shot.png"));
+    Draw();
+    EXPECT_FALSE(s_Renderer->SaveScreenshot("/nonexistent-folder/shot.png"));
 }
 
 }  // namespace

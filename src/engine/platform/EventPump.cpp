@@ -19,7 +19,7 @@ bool EventPump::Poll(PlatformEvent& out) {
     }
     SDL_Event e;
     while (SDL_PollEvent(&e))
-        if (Translate(e, out)) return true;
+        if (!(m_Hook && m_Hook(e)) && Translate(e, out)) return true;
     return false;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/platform/PlatformEvent.h"
@@ -14,7 +15,12 @@ namespace Engine {
 
 class EventPump {
 public:
+    // Sees every SDL event first (the debugger's UI); returning true takes the event from the game.
+    using RawEventHook = std::function<bool(const SDL_Event&)>;
+
     explicit EventPump(Window& window) : m_Window(window) {}
+
+    void SetRawEventHook(RawEventHook hook) { m_Hook = std::move(hook); }
 
     // The next event for the game; false when none waits. F11 (full screen) and resizes are dealt with
     // here, before the game sees them.
@@ -34,6 +40,7 @@ private:
     bool CancelThen(PlatformEventType then, double time, PlatformEvent& out);
 
     Window& m_Window;
+    RawEventHook m_Hook;
     Owner m_Owner = Owner::None;
     std::int64_t m_Finger = 0;
     Vec2 m_LastPosition;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -53,6 +54,8 @@ public:
     Rect View() const { return m_View; }
     // The view as drawn so far this frame, opaque; call after drawing and before the window presents.
     Image CaptureView() const;
+    // CaptureView written as a PNG file (--screenshot); false, with the reason logged, when it cannot be.
+    bool SaveScreenshot(const std::string& path) const { return CaptureView().SavePng(path); }
 
 private:
     Renderer(std::shared_ptr<Material> sprite, std::shared_ptr<Material> copy);
