@@ -180,6 +180,19 @@ TEST_F(EventPumpTest, EventsTheRawHookTakesNeverReachTheGame) {
     EXPECT_EQ(seen, 2);
 }
 
+TEST_F(EventPumpTest, F11TogglesFullScreenAndTheViewFollows) {
+    Push(Key(SDL_SCANCODE_F11));
+    auto events = Drain();
+    EXPECT_TRUE(s_Window->IsFullscreen());
+    const ViewLayout& layout = s_Window->Layout();
+    EXPECT_NEAR(layout.View.width / layout.View.height, 9.0f / 16.0f, 0.01f);
+    EXPECT_EQ(layout.View.height, layout.DrawableSize.y) << "a landscape screen: bars left and right";
+    Push(Key(SDL_SCANCODE_F11));
+    Drain();
+    EXPECT_FALSE(s_Window->IsFullscreen());
+    EXPECT_EQ(s_Window->Layout().View, (Rect{0, 0, 270, 480}));
+}
+
 TEST_F(EventPumpTest, PressesInTheLetterboxBarsAreIgnored) {
     SDL_SetWindowSize(s_Window->Handle(), 470, 480);
     auto resized = Drain();

@@ -123,10 +123,14 @@ Window::~Window() {
 }
 
 void Window::SetFullscreen(bool fullscreen) {
+    if (fullscreen == m_Fullscreen) return;
+    if (fullscreen) SDL_GetWindowSize(m_Window, &m_WindowedWidth, &m_WindowedHeight);
     if (SDL_SetWindowFullscreen(m_Window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning("Window: cannot change full screen: {0}", SDL_GetError());
         return;
     }
+    // Not every video driver gives the window its old size back by itself.
+    if (!fullscreen) SDL_SetWindowSize(m_Window, m_WindowedWidth, m_WindowedHeight);
     m_Fullscreen = fullscreen;
     RefreshLayout();
 }

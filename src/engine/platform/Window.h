@@ -61,6 +61,7 @@ private:
     void* m_Context;
     float m_ViewAspect;
     bool m_Fullscreen = false;
+    int m_WindowedWidth = 0, m_WindowedHeight = 0;  // the size to go back to from full screen
     ViewLayout m_Layout;
 };
 
