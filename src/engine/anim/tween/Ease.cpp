@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace Engine {
@@ -85,6 +86,8 @@ float EaseValue(Ease ease, float t) {
     if (t >= 1) return 1;
     if (ease == Ease::Linear) return t;
     static constexpr Curve families[] = {Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Back, Elastic, Bounce};
+    static_assert(static_cast<int>(Ease::InOutBounce) ==
+                  static_cast<int>(Ease::InSine) + 3 * static_cast<int>(std::size(families)) - 1);
     const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
     return Family(families[index / 3], index % 3, t);
 }

@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+// After Linear, families of three in the order in, out, in-out; EaseValue relies on that layout.
 enum class Ease {
     Linear,
     InSine,

@@ -1,8 +1,8 @@
 // Starts, advances and kills the tweens of one World: moves, rotations and scales of transforms,
 // properties through a getter and setter, plain values, and sequences of them. Frame tweens advance
 // after the components' update by the frame's game time (or real time), physics tweens in each physics
-// step by the fixed step. Registers itself with the World for its lifetime; owns every tween record,
-// pooled. A tween whose target is destroyed dies without its callbacks.
+// step by the fixed step. Registers itself with the World for its lifetime (destroy it before the
+// World); owns every tween record, pooled. A tween whose target is destroyed dies without its callbacks.
 #pragma once
 
 #include <cstdint>
