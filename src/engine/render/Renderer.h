@@ -1,6 +1,6 @@
 // Draws frames with OpenGL ES 3.0: camera passes whose submissions are sorted and batched into few draw
 // calls, full-screen passes through materials, and read-back of the finished view for screenshots.
-// Owned by the host after the Window (whose GL context must stay current) and before the shaders' library.
+// Owned by the host; made after the Window, whose GL context must stay current while the renderer lives.
 #pragma once
 
 #include <memory>
