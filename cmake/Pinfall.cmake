@@ -2,6 +2,7 @@
 
 set(PINFALL_ASSET_DIR "${CMAKE_SOURCE_DIR}/assets")
 set(PINFALL_FONT_SOURCE "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf")
+set(PINFALL_LATIN_FONT_SOURCE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
 set(PINFALL_FONT_DIR "${CMAKE_BINARY_DIR}/fonts")
 
 add_library(pinfall_options INTERFACE)
@@ -22,6 +23,10 @@ target_compile_definitions(pinfall_options INTERFACE
 file(MAKE_DIRECTORY "${PINFALL_FONT_DIR}")
 if(EXISTS "${PINFALL_FONT_SOURCE}")
   configure_file("${PINFALL_FONT_SOURCE}" "${PINFALL_FONT_DIR}/DroidSansFallback.ttf" COPYONLY)
+endif()
+# The Chinese font has no Latin letters or digits; the text layer takes those from here.
+if(EXISTS "${PINFALL_LATIN_FONT_SOURCE}")
+  configure_file("${PINFALL_LATIN_FONT_SOURCE}" "${PINFALL_FONT_DIR}/DejaVuSans.ttf" COPYONLY)
 endif()
 
 # Adds every direct subfolder of DIR (recursively, depth first) that has a CMakeLists.txt.

@@ -1,0 +1,102 @@
+#include "framework/debugger/DebuggerWindow.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include "engine/Log.h"
+#include "framework/debugger/Debugger.h"
+#include "framework/log/LogRing.h"
+
+namespace Framework {
+
+namespace {
+
+ImVec4 LevelColor(spdlog::level::level_enum level) {
+    switch (level) {
+        case spdlog::level::warn:
+            return {1.0f, 0.8f, 0.3f, 1};
+        case spdlog::level::err:
+        case spdlog::level::critical:
+            return {1.0f, 0.45f, 0.4f, 1};
+        case spdlog::level::debug:
+        case spdlog::level::trace:
+            return {0.6f, 0.6f, 0.6f, 1};
+        default:
+            return {0.9f, 0.9f, 0.9f, 1};
+    }
+}
+
+void DrawLog(LogRing& log) {
+    ImGui::BeginChild("log", ImVec2(0, 0), true, ImGuiWindowFlags_HorizontalScrollbar);
+    log.ForEach([](spdlog::level::level_enum level, std::string_view text) {
+        ImGui::PushStyleColor(ImGuiCol_Text, LevelColor(level));
+        ImGui::TextUnformatted(text.data(), text.data() + text.size());
+        ImGui::PopStyleColor();
+    });
+    if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1.0f);  // follow new lines
+    ImGui::EndChild();
+}
+
+}  // namespace
+
+std::unique_ptr<DebuggerWindow> DebuggerWindow::Create(SDL_Window* window, void* glContext) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;  // nothing written beside the game
+    ImGui::StyleColorsDark();
+    if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) || !ImGui_ImplOpenGL3_Init("#version 300 es")) {
+        Engine::Log::Error("The debugger window cannot start on this GL context.");
+        ImGui::DestroyContext();
+        return nullptr;
+    }
+    return std::unique_ptr<DebuggerWindow>(new DebuggerWindow());
+}
+
+DebuggerWindow::~DebuggerWindow() {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+}
+
+bool DebuggerWindow::HandleEvent(const SDL_Event& event, const Debugger& state) {
+    if (!state.IsOpen()) return false;
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+            return io.WantCaptureMouse;
+        case SDL_TEXTINPUT:
+            return io.WantCaptureKeyboard;
+        default:
+            return false;
+    }
+}
+
+void DebuggerWindow::Draw(Debugger& state, LogRing* log, const std::string& procedure) {
+    if (!state.IsOpen()) return;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(360, 420), ImGuiCond_FirstUseEver);
+    if (ImGui::Begin("Debugger")) {
+        ImGui::Text("Frame %.2f ms (%.0f fps)", state.AverageFrameMilliseconds(),
+                    state.AverageFrameMilliseconds() > 0 ? 1000.0f / state.AverageFrameMilliseconds() : 0.0f);
+        ImGui::PlotLines("##frames", state.FrameTimes().data(), static_cast<int>(state.FrameTimes().size()),
+                         static_cast<int>(state.NextFrameSlot()), nullptr, 0.0f, 40.0f, ImVec2(-1, 40));
+        ImGui::Text("Procedure: %s", procedure.empty() ? "(none)" : procedure.c_str());
+        ImGui::Checkbox("Physics debug drawing", state.PhysicsDebugDrawSwitch());
+        ImGui::Separator();
+        if (log) DrawLog(*log);
+    }
+    ImGui::End();
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace Framework

@@ -1,0 +1,34 @@
+// The debugger's on-screen window (Dear ImGui over the game's GL context): recent log lines, frame times,
+// the current procedure and the physics debug switch. Created by the windowed host after its Window and
+// destroyed before it; draws only while the Debugger is open.
+#pragma once
+
+#include <memory>
+#include <string>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace Framework {
+
+class Debugger;
+class LogRing;
+
+class DebuggerWindow {
+public:
+    // None, with the reason logged, when ImGui cannot start on this window.
+    static std::unique_ptr<DebuggerWindow> Create(SDL_Window* window, void* glContext);
+    ~DebuggerWindow();
+    DebuggerWindow(const DebuggerWindow&) = delete;
+    DebuggerWindow& operator=(const DebuggerWindow&) = delete;
+
+    // Sees a raw event first; true when the open window takes it from the game (typing, clicking on it).
+    bool HandleEvent(const SDL_Event& event, const Debugger& state);
+    // Draws over the finished frame. `procedure` names the active procedure; `log` may be none.
+    void Draw(Debugger& state, LogRing* log, const std::string& procedure);
+
+private:
+    DebuggerWindow() = default;
+};
+
+}  // namespace Framework
