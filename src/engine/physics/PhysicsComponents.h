@@ -1,0 +1,12 @@
+// Registers the physics component types with their authored fields for scene and template files.
+#pragma once
+
+namespace Engine {
+
+class TypeRegistry;
+
+// "RigidBody", "BoxCollider", "CircleCollider", "CapsuleCollider", "PolygonCollider", "EdgeCollider",
+// "Rope", "RopeAttachment", "RopeCollisionShape", "PhysicsPointerRaycaster".
+void RegisterPhysicsComponents(TypeRegistry& registry);
+
+}  // namespace Engine
