@@ -24,7 +24,7 @@ float RigidBody::AngularVelocity() const {
 }
 
 void RigidBody::SetAngularVelocity(float degreesPerSecond) {
-    if (m_Body && !m_IsKinematic) m_Body->SetAngularVelocity(degreesPerSecond * Deg2Rad);
+    if (m_Body && !m_IsKinematic && !m_FreezeRotation) m_Body->SetAngularVelocity(degreesPerSecond * Deg2Rad);
 }
 
 void RigidBody::AddForce(Vec3 force, ForceMode mode) {

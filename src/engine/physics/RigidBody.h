@@ -30,7 +30,7 @@ public:
     // is the one that carries it to its transform's pose; writing it has no effect there.
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);
-    // Degrees per second, counter-clockwise.
+    // Degrees per second, counter-clockwise; a body with its rotation frozen does not turn.
     float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
