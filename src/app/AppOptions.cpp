@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <limits>
 
 namespace App {
 
@@ -11,7 +12,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     cli.add_option("--frames", options.Frames, "Stop after N frames")->check(CLI::Range(1L, 1000000000L));
     cli.add_option("--data-dir", options.DataDir, "Keep saves, settings and logs in DIR");
     cli.add_option("--seed", options.Seed, "Seed of the random source");
-    cli.add_option("--level", options.Level, "Start level N from the menu")->check(CLI::PositiveNumber);
+    cli.add_option("--level", options.Level, "Start level N from the menu")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cli.add_option("--log-level", options.LogLevel, "debug, info, warning or error")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
     try {

@@ -1,7 +1,6 @@
 #include "game/shell/ProcedureChangeScene.h"
 
 #include "engine/Log.h"
-#include "framework/event/EventBus.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/scene/LoadSceneFailureEventArgs.h"
 #include "framework/scene/LoadSceneSuccessEventArgs.h"
@@ -18,7 +17,6 @@
 
 namespace GameMain {
 
-using Framework::EventHandler;
 using Framework::LoadSceneFailureEventArgs;
 using Framework::LoadSceneSuccessEventArgs;
 
@@ -26,24 +24,21 @@ void ProcedureChangeScene::OnEnter(Framework::ProcedureComponent* owner) {
     ProcedureBase::OnEnter(owner);
     m_ChangeSceneComplete = false;
     m_ChangeSceneFailed = false;
-    Framework::EventBus& bus = *GameEntry::Event();
-    bus.Subscribe(LoadSceneSuccessEventArgs::EventId(),
-                  EventHandler::Bind<&ProcedureChangeScene::OnLoadSceneSuccess>(this));
-    bus.Subscribe(LoadSceneFailureEventArgs::EventId(),
-                  EventHandler::Bind<&ProcedureChangeScene::OnLoadSceneFailure>(this));
+    ListenToScenes(true);
     m_Sequence = GameEntry::Procedure()->StartSequence(ChangeScene());
 }
 
 void ProcedureChangeScene::OnLeave(Framework::ProcedureComponent* owner, bool isShutdown) {
-    Framework::EventBus& bus = *GameEntry::Event();
-    bus.Unsubscribe(LoadSceneSuccessEventArgs::EventId(),
-                    EventHandler::Bind<&ProcedureChangeScene::OnLoadSceneSuccess>(this));
-    bus.Unsubscribe(LoadSceneFailureEventArgs::EventId(),
-                    EventHandler::Bind<&ProcedureChangeScene::OnLoadSceneFailure>(this));
+    ListenToScenes(false);
     // A shutdown may come mid-change; the rest of the steps must not run after it.
     if (Framework::ProcedureComponent* host = GameEntry::Procedure()) host->StopSequence(m_Sequence);
     m_Sequence = {};
     ProcedureBase::OnLeave(owner, isShutdown);
+}
+
+void ProcedureChangeScene::ListenToScenes(bool listen) {
+    Listen<LoadSceneSuccessEventArgs, &ProcedureChangeScene::OnLoadSceneSuccess>(this, listen);
+    Listen<LoadSceneFailureEventArgs, &ProcedureChangeScene::OnLoadSceneFailure>(this, listen);
 }
 
 Engine::Sequence ProcedureChangeScene::ChangeScene() {

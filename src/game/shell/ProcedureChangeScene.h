@@ -28,6 +28,7 @@ protected:
     void OnLeave(Framework::ProcedureComponent* owner, bool isShutdown) override;
 
 private:
+    void ListenToScenes(bool listen);
     Engine::Sequence ChangeScene();
     void UnloadLevelScene();
     bool LevelSceneIsUnloading() const;

@@ -2,7 +2,6 @@
 
 #include "framework/datanode/DataNode.h"
 #include "framework/entity/EntityManager.h"
-#include "framework/event/EventBus.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/Constant.h"
@@ -16,8 +15,6 @@
 
 namespace GameMain {
 
-using Framework::EventHandler;
-
 void ProcedureGame::OnInit(Framework::ProcedureComponent* owner) {
     ProcedureBase::OnInit(owner);
     Framework::DataNode& node = *GameEntry::DataNode();
@@ -28,8 +25,7 @@ void ProcedureGame::OnInit(Framework::ProcedureComponent* owner) {
 void ProcedureGame::OnEnter(Framework::ProcedureComponent* owner) {
     ProcedureBase::OnEnter(owner);
     m_GameStage = GameStage::Undefined;
-    GameEntry::Event()->Subscribe(GameStageEventArgs::EventId(),
-                                  EventHandler::Bind<&ProcedureGame::OnGameStageEvent>(this));
+    Listen<GameStageEventArgs, &ProcedureGame::OnGameStageEvent>(this, true);
     OpenGameForm();
     Framework::DataNode& node = *GameEntry::DataNode();
     node.Set(Constant::Game::CoinMagmaInteractiveCount, 0);
@@ -90,8 +86,7 @@ void ProcedureGame::OnLeave(Framework::ProcedureComponent* owner, bool isShutdow
     entity.HideAllLoadingEntities();
     // Pending form openings, spawns and coin flights of this level run end with it.
     if (Framework::ProcedureComponent* host = GameEntry::Procedure()) host->StopAllSequences();
-    GameEntry::Event()->Unsubscribe(GameStageEventArgs::EventId(),
-                                    EventHandler::Bind<&ProcedureGame::OnGameStageEvent>(this));
+    Listen<GameStageEventArgs, &ProcedureGame::OnGameStageEvent>(this, false);
     ProcedureBase::OnLeave(owner, isShutdown);
 }
 

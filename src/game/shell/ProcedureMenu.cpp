@@ -1,6 +1,5 @@
 #include "game/shell/ProcedureMenu.h"
 
-#include "framework/event/EventBus.h"
 #include "framework/scene/SceneManager.h"
 #include "game/datatables/DRLevel.h"
 #include "game/shell/AssetUtility.h"
@@ -14,14 +13,11 @@
 
 namespace GameMain {
 
-using Framework::EventHandler;
-
 void ProcedureMenu::OnEnter(Framework::ProcedureComponent* owner) {
     ProcedureBase::OnEnter(owner);
     m_GoToLevel = false;
     if (ISoundService* sound = GameEntry::Sound()) sound->PlayMusic(MenuMusicId);
-    GameEntry::Event()->Subscribe(GoToLevelEventArgs::EventId(),
-                                  EventHandler::Bind<&ProcedureMenu::OnGoToLevel>(this));
+    Listen<GoToLevelEventArgs, &ProcedureMenu::OnGoToLevel>(this, true);
     if (IFormService* ui = GameEntry::UI()) ui->OpenUIForm(UIFormId::Main);
     UnloadLevelScene();
 }
@@ -53,8 +49,7 @@ void ProcedureMenu::OnUpdate(Framework::ProcedureComponent* owner, float elapseS
 }
 
 void ProcedureMenu::OnLeave(Framework::ProcedureComponent* owner, bool isShutdown) {
-    GameEntry::Event()->Unsubscribe(GoToLevelEventArgs::EventId(),
-                                    EventHandler::Bind<&ProcedureMenu::OnGoToLevel>(this));
+    Listen<GoToLevelEventArgs, &ProcedureMenu::OnGoToLevel>(this, false);
     ProcedureBase::OnLeave(owner, isShutdown);
 }
 

@@ -6,7 +6,6 @@
 #include "framework/datatable/DataTableManager.h"
 #include "framework/datatable/LoadDataTableFailureEventArgs.h"
 #include "framework/datatable/LoadDataTableSuccessEventArgs.h"
-#include "framework/event/EventBus.h"
 #include "game/datatables/DataTableExtension.h"
 #include "game/shell/AssetUtility.h"
 #include "game/shell/GameDataTableComponent.h"
@@ -16,17 +15,12 @@
 
 namespace GameMain {
 
-using Framework::EventHandler;
 using Framework::LoadDataTableFailureEventArgs;
 using Framework::LoadDataTableSuccessEventArgs;
 
 void ProcedurePreload::OnEnter(Framework::ProcedureComponent* owner) {
     ProcedureBase::OnEnter(owner);
-    Framework::EventBus& bus = *GameEntry::Event();
-    bus.Subscribe(LoadDataTableSuccessEventArgs::EventId(),
-                  EventHandler::Bind<&ProcedurePreload::OnLoadDataTableSuccess>(this));
-    bus.Subscribe(LoadDataTableFailureEventArgs::EventId(),
-                  EventHandler::Bind<&ProcedurePreload::OnLoadDataTableFailure>(this));
+    ListenToTables(true);
     m_LoadedFlag.clear();
     GameEntry::GameSetting()->Load();
     for (std::string_view name : DataTableNames) LoadDataTable(name);
@@ -41,12 +35,13 @@ void ProcedurePreload::OnUpdate(Framework::ProcedureComponent* owner, float elap
 }
 
 void ProcedurePreload::OnLeave(Framework::ProcedureComponent* owner, bool isShutdown) {
-    Framework::EventBus& bus = *GameEntry::Event();
-    bus.Unsubscribe(LoadDataTableSuccessEventArgs::EventId(),
-                    EventHandler::Bind<&ProcedurePreload::OnLoadDataTableSuccess>(this));
-    bus.Unsubscribe(LoadDataTableFailureEventArgs::EventId(),
-                    EventHandler::Bind<&ProcedurePreload::OnLoadDataTableFailure>(this));
+    ListenToTables(false);
     ProcedureBase::OnLeave(owner, isShutdown);
+}
+
+void ProcedurePreload::ListenToTables(bool listen) {
+    Listen<LoadDataTableSuccessEventArgs, &ProcedurePreload::OnLoadDataTableSuccess>(this, listen);
+    Listen<LoadDataTableFailureEventArgs, &ProcedurePreload::OnLoadDataTableFailure>(this, listen);
 }
 
 void ProcedurePreload::LoadDataTable(std::string_view dataTableName) {

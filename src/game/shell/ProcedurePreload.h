@@ -37,6 +37,7 @@ protected:
     void OnLeave(Framework::ProcedureComponent* owner, bool isShutdown) override;
 
 private:
+    void ListenToTables(bool listen);
     void LoadDataTable(std::string_view dataTableName);
     void OnLoadDataTableSuccess(Framework::EventSender sender, const Framework::EventArgs& e);
     void OnLoadDataTableFailure(Framework::EventSender sender, const Framework::EventArgs& e);
