@@ -4,21 +4,25 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialProperties.h"
 
 namespace Engine {
 
 class Painter;
+class RenderAssets;
 class RenderSystem;
 class TypeRegistry;
 
 class RendererComponent : public Component {
 public:
+    ~RendererComponent() override;
     std::string_view TypeName() const override { return "Renderer"; }
 
     // Higher draws later, on top; equal orders draw far (larger z) first.
@@ -36,17 +40,25 @@ public:
     float GetAlpha() const { return m_Color.a; }
     void SetAlpha(float alpha) { m_Color.a = alpha; }
 
-    // The material shared with other renderers (none draws with the renderer's default). Setting it
-    // drops this renderer's own instance.
+    // The material shared with other renderers (none draws with the renderer's default). Setting it drops
+    // this renderer's own instance; the floats set on this renderer carry over to the new material.
     const std::shared_ptr<Material>& GetSharedMaterial() const { return m_SharedMaterial; }
     void SetSharedMaterial(std::shared_ptr<Material> material);
+    // The shader an authored renderer takes its shared material from ("Custom/Dissolve"), once drawing
+    // is possible; empty for none.
+    const std::string& MaterialName() const { return m_MaterialName; }
+    void SetMaterialName(std::string shaderName);
     // This renderer's own copy of the shared material, made on first use; none without a material.
     Material* GetMaterial();
     // What Draw uses: the own instance if there is one, else the shared material, else none.
-    const Material* DrawMaterial() const;
+    const Material* DrawMaterial() const {
+        return m_OwnMaterial ? m_OwnMaterial.get() : m_SharedMaterial.get();
+    }
 
-    // Material floats ("_Clip", "_EffectTime") of this renderer alone: the first write copies the
-    // shared material so the others keep theirs. Without any material a write is ignored and reads are 0.
+    // Material floats ("_Clip", "_EffectTime") of this renderer alone: the first write gives it its own
+    // copy of the shared material, so the others keep theirs. The values are kept even while there is no
+    // material (headless, or before it loads) and reach it when it comes. Reads give the value set, else
+    // the material's, else 0.
     void SetMaterialFloat(std::string_view name, float value);
     void SetMaterialFloat(int propertyId, float value);
     float GetMaterialFloat(std::string_view name) const;
@@ -59,9 +71,15 @@ public:
 protected:
     RendererComponent() = default;
 
+    // Loads what the renderer draws with (pictures, font, material); called by the RenderSystem before
+    // the first Draw and again after Unprepare. Overrides call the base.
+    virtual void Prepare(RenderAssets& assets);
+    // Asks for Prepare again before the next Draw (an authored name changed).
+    void Unprepare() { m_Prepared = false; }
+
     // The order to submit with, its depth read from the drawn matrix.
     DrawOrder OrderAt(const Mat4& world) const { return {m_SortingOrder, world.m[14]}; }
-    // Tint times the renderer's colour, the way every subclass tints.
+    // `color` times this renderer's tint.
     Color Tinted(Color color) const {
         return {color.r * m_Color.r, color.g * m_Color.g, color.b * m_Color.b, color.a * m_Color.a};
     }
@@ -73,12 +91,18 @@ private:
     friend class RenderSystem;
     friend void RegisterRenderComponents(TypeRegistry&);
 
+    void MakeOwnMaterial();
+
     int m_SortingOrder = 0;
     bool m_Visible = true;
     Color m_Color = Color::White();
+    std::string m_MaterialName;
     std::shared_ptr<Material> m_SharedMaterial;
     std::shared_ptr<Material> m_OwnMaterial;
-    RenderSystem* m_System = nullptr;  // set while listed
+    std::vector<MaterialProperties::Entry<float>> m_Floats;  // set on this renderer, by property id
+    RenderSystem* m_System = nullptr;                        // set while listed
+    int m_ListIndex = -1;                                    // slot in the system's list
+    bool m_Prepared = false;
 };
 
 }  // namespace Engine
