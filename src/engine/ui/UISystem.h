@@ -1,0 +1,95 @@
+// The screen-space UI of one World: every root object with a Canvas is laid out over the screen, its
+// graphics drawn in canvas sorting order then hierarchy order, and hit by the pointer in the reverse of
+// that order through the canvas groups above them. Owned by the host beside its World (which it must not
+// outlive); found from a World with Find. Main thread only.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "engine/ui/UILayout.h"
+#include "engine/ui/UISprites.h"
+
+namespace Engine {
+
+class Font;
+class Graphic;
+class PointerRaycasters;
+class Renderer;
+class SceneObject;
+class Transform;
+class World;
+
+class UISystem {
+public:
+    // Asked before the level's ray caster, so a form over the level catches the pointer first.
+    static constexpr int RaycastPriority = 100;
+    // Makes a live copy of a template under `parent`; none when it cannot (the source logs why).
+    using TemplateSource = std::function<SceneObject*(std::string_view templateName, Transform& parent)>;
+
+    explicit UISystem(World& world);
+    ~UISystem();
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
+
+    // The UI system of that World; none when it has none.
+    static UISystem* Find(const World& world);
+
+    // The screen in view pixels and the part of it no notch or bar covers. Drawing takes the size from
+    // the renderer's view; hit tests and layouts between draws use what was set last.
+    void SetScreen(Vec2 size, Rect safeArea);
+    Vec2 ScreenSize() const { return m_ScreenSize; }
+    Rect SafeArea() const { return m_SafeArea; }
+
+    // The font texts draw with; not owned, and it must outlive this. None: texts draw nothing.
+    void SetFont(Font* font) { m_Font = font; }
+    // Where image sprite names are looked up ("<folder>/<name>.png").
+    void SetSpriteFolder(std::filesystem::path folder) { m_Sprites.SetFolder(std::move(folder)); }
+    void SetTemplateSource(TemplateSource source) { m_Templates = std::move(source); }
+    SceneObject* InstantiateTemplate(std::string_view templateName, Transform& parent) const;
+
+    // The object of the topmost graphic the pointer can hit at that screen point, or none.
+    Ref<Object> HitTest(Vec2 screenPoint);
+    // Adds HitTest to `raycasters` (which must outlive this, or be detached first).
+    void AttachRaycaster(PointerRaycasters& raycasters);
+    void DetachRaycaster();
+
+    // Draws every canvas over what the world cameras drew, in one screen-space pass.
+    void Draw(Renderer& renderer);
+
+private:
+    struct Item {
+        Graphic* Target;
+        UIFrame Frame;
+        float Alpha;
+        int Order;
+        int Sequence;
+        bool Hittable;
+    };
+    struct Inherited {
+        float Alpha = 1;
+        bool BlocksRaycasts = true;
+        bool HasRaycaster = false;
+        int Order = 0;
+    };
+
+    // Lays every canvas out and lists its graphics in drawing order.
+    void Collect();
+    void Visit(SceneObject& object, const UIFrame& frame, Inherited inherited);
+
+    World& m_World;
+    Vec2 m_ScreenSize{1080, 1920};
+    Rect m_SafeArea{0, 0, 1080, 1920};
+    Font* m_Font = nullptr;
+    UISprites m_Sprites;
+    TemplateSource m_Templates;
+    std::vector<Item> m_Items;  // kept between passes so steady frames allocate nothing
+    PointerRaycasters* m_Raycasters = nullptr;
+    int m_RaycasterHandle = 0;
+};
+
+}  // namespace Engine
