@@ -33,6 +33,7 @@ public:
         if (Framework::ProcedureComponent* procedure = app.m_Procedure.Get())
             procedure->UpdateProcedures(dt, realDt);
         app.PublishStartLevel();
+        if (app.m_FormUpdate) app.m_FormUpdate(dt, realDt);
         app.m_Event.Update();
         app.m_Entity.Update();
         app.m_Resource.Update();
@@ -64,8 +65,13 @@ GameApplication::GameApplication(Options options)
 }
 
 GameApplication::~GameApplication() {
+    Shutdown();
+}
+
+void GameApplication::Shutdown() {
+    if (m_ShutDown) return;
+    m_ShutDown = true;
     m_World.RemoveSubsystem(*m_FrameUpdate);
-    // Procedures leave and objects go while every service and GameEntry can still be reached.
     if (m_Procedure) m_Procedure->Shutdown();
     m_World.Clear();
     GameEntry::Clear();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -61,6 +62,15 @@ public:
     Engine::World& World() { return m_World; }
     Framework::ProcedureComponent& Procedure() { return *m_Procedure; }
 
+    // The form manager's frame update, run after the procedures and before the event queue.
+    void SetFormUpdate(std::function<void(float elapse, float realElapse)> update) {
+        m_FormUpdate = std::move(update);
+    }
+
+    // Procedures leave and every object goes, while the services and GameEntry can still be reached. The
+    // host calls it before it tears down what it added to the World (physics, forms); once.
+    void Shutdown();
+
     // From the host: the application went to the background (true) or came back (false); it quits.
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
@@ -99,6 +109,8 @@ private:
     IFormService* m_Forms = nullptr;
     ISoundService* m_Sound = nullptr;
     std::unique_ptr<FrameUpdate> m_FrameUpdate;
+    std::function<void(float, float)> m_FormUpdate;
+    bool m_ShutDown = false;
     Engine::Ref<Framework::ProcedureComponent> m_Procedure;
     Engine::Ref<GameSettingComponent> m_GameSetting;
     Engine::Ref<GameDataTableComponent> m_GameDataTable;
