@@ -12,13 +12,13 @@ namespace Engine {
 class Font;
 class Painter;
 class TypeRegistry;
-class UISprites;
+class RenderAssets;
 
 // What a graphic draws with during a UI pass.
 struct UIDrawContext {
     Painter& Draw;
-    Font* TextFont;  // none: texts draw nothing
-    UISprites& Sprites;
+    Font* TextFont;        // none: texts draw nothing
+    RenderAssets* Assets;  // where pictures are loaded; none: pictures draw nothing
 };
 
 class Graphic : public Component {

@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Painter.h"
-#include "engine/ui/UISprites.h"
+#include "engine/render/scene/RenderAssets.h"
 
 namespace Engine {
 
@@ -28,7 +28,7 @@ void UIImage::Draw(UIDrawContext& context, const UIFrame& frame, float alpha, Dr
         DrawShape(context, frame, alpha, order);
         return;
     }
-    const std::shared_ptr<Texture>& texture = context.Sprites.Find(m_Sprite);
+    std::shared_ptr<const Texture> texture = context.Assets ? context.Assets->LoadTexture(m_Sprite) : nullptr;
     if (!texture) return;
     Sprite sprite{texture, {}, {0.5f, 0.5f}, std::max(m_PixelsPerUnit, 1e-3f), m_Border};
     DrawPicture(context, frame, sprite, color, order);

@@ -47,7 +47,7 @@ private:
     void DrawRadialShape(Painter& painter, const Mat4& toScreen, Rect rect, Color color, DrawOrder order);
     void DrawRing(Painter& painter, const Mat4& toScreen, Rect rect, Color color, DrawOrder order);
 
-    std::string m_Sprite;  // none: a plain colour shape
+    std::string m_Sprite;  // a PNG asset path ("Assets/GameMain/UI/UISprites/Play.png"); none: a plain shape
     ImageType m_Type = ImageType::Simple;
     FillMethod m_FillMethod = FillMethod::Horizontal;
     int m_FillOrigin = 0;

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "engine/input/PointerRaycasters.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/scene/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -26,6 +27,7 @@ UISystem::UISystem(World& world) : m_World(world) {
 
 UISystem::~UISystem() {
     DetachRaycaster();
+    DetachFromRenderSystem();
     std::erase(Systems(), this);
 }
 
@@ -52,6 +54,17 @@ void UISystem::AttachRaycaster(PointerRaycasters& raycasters) {
     DetachRaycaster();
     m_Raycasters = &raycasters;
     m_RaycasterHandle = raycasters.Add(RaycastPriority, [this](Vec2 point) { return HitTest(point); });
+}
+
+void UISystem::AttachTo(RenderSystem& renders) {
+    DetachFromRenderSystem();
+    m_Renders = &renders;
+    renders.AddOverlay(*this, 0);
+}
+
+void UISystem::DetachFromRenderSystem() {
+    if (m_Renders) m_Renders->RemoveOverlay(*this);
+    m_Renders = nullptr;
 }
 
 void UISystem::DetachRaycaster() {
@@ -110,18 +123,19 @@ Ref<Object> UISystem::HitTest(Vec2 screenPoint) {
     return {};
 }
 
-void UISystem::Draw(Renderer& renderer) {
-    Rect view = renderer.View();
-    if (view.width <= 0 || view.height <= 0) return;
-    m_ScreenSize = {view.width, view.height};
+void UISystem::DrawOverlay(Renderer& renderer, Vec2 viewSize) {
+    if (viewSize.x <= 0 || viewSize.y <= 0) return;
+    m_ScreenSize = viewSize;
     Collect();
     if (m_Items.empty()) return;
     OrthoCamera camera;
-    camera.Position = {view.width / 2, view.height / 2, 0};
-    camera.OrthographicSize = view.height / 2;
+    camera.Position = {viewSize.x / 2, viewSize.y / 2, 0};
+    camera.OrthographicSize = viewSize.y / 2;
     camera.ClearBackground = false;
     renderer.BeginCamera(camera);
-    UIDrawContext context{renderer.Draw(), m_Font, m_Sprites};
+    RenderAssets* assets = m_Renders ? &m_Renders->Assets() : nullptr;
+    Font* font = m_Font ? m_Font : assets ? assets->DefaultFont() : nullptr;
+    UIDrawContext context{renderer.Draw(), font, assets};
     for (const Item& item : m_Items) item.Target->Draw(context, item.Frame, item.Alpha, {item.Order, 0});
     renderer.EndCamera();
 }

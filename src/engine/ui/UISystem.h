@@ -1,30 +1,31 @@
 // The screen-space UI of one World: every root object with a Canvas is laid out over the screen, its
 // graphics drawn in canvas sorting order then hierarchy order, and hit by the pointer in the reverse of
 // that order through the canvas groups above them. Owned by the host beside its World (which it must not
-// outlive); found from a World with Find. Main thread only.
+// outlive); found from a World with Find. Drawn as an overlay of the World's RenderSystem. Main thread only.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 #include "engine/Object.h"
 #include "engine/Ref.h"
+#include "engine/render/scene/RenderOverlay.h"
 #include "engine/ui/UILayout.h"
-#include "engine/ui/UISprites.h"
 
 namespace Engine {
 
 class Font;
 class Graphic;
 class PointerRaycasters;
+class RenderAssets;
+class RenderSystem;
 class Renderer;
 class SceneObject;
 class Transform;
 class World;
 
-class UISystem {
+class UISystem final : public IRenderOverlay {
 public:
     // Asked before the level's ray caster, so a form over the level catches the pointer first.
     static constexpr int RaycastPriority = 100;
@@ -32,23 +33,25 @@ public:
     using TemplateSource = std::function<SceneObject*(std::string_view templateName, Transform& parent)>;
 
     explicit UISystem(World& world);
-    ~UISystem();
+    ~UISystem() override;
     UISystem(const UISystem&) = delete;
     UISystem& operator=(const UISystem&) = delete;
 
     // The UI system of that World; none when it has none.
     static UISystem* Find(const World& world);
 
-    // The screen in view pixels and the part of it no notch or bar covers. Drawing takes the size from
-    // the renderer's view; hit tests and layouts between draws use what was set last.
+    // The screen in view pixels and the part of it no notch or bar covers. Drawing takes the size it is
+    // given; hit tests and layouts between draws use the last size drawn or set.
     void SetScreen(Vec2 size, Rect safeArea);
     Vec2 ScreenSize() const { return m_ScreenSize; }
     Rect SafeArea() const { return m_SafeArea; }
 
-    // The font texts draw with; not owned, and it must outlive this. None: texts draw nothing.
+    // Draws the canvases as an overlay of `renders` (which must outlive this, or be detached first),
+    // with its pictures and its font.
+    void AttachTo(RenderSystem& renders);
+    void DetachFromRenderSystem();
+    // A font of the caller's for texts, in place of the render system's (tests); not owned.
     void SetFont(Font* font) { m_Font = font; }
-    // Where image sprite names are looked up ("<folder>/<name>.png").
-    void SetSpriteFolder(std::filesystem::path folder) { m_Sprites.SetFolder(std::move(folder)); }
     void SetTemplateSource(TemplateSource source) { m_Templates = std::move(source); }
     SceneObject* InstantiateTemplate(std::string_view templateName, Transform& parent) const;
 
@@ -59,7 +62,7 @@ public:
     void DetachRaycaster();
 
     // Draws every canvas over what the world cameras drew, in one screen-space pass.
-    void Draw(Renderer& renderer);
+    void DrawOverlay(Renderer& renderer, Vec2 viewSize) override;
 
 private:
     struct Item {
@@ -85,7 +88,7 @@ private:
     Vec2 m_ScreenSize{1080, 1920};
     Rect m_SafeArea{0, 0, 1080, 1920};
     Font* m_Font = nullptr;
-    UISprites m_Sprites;
+    RenderSystem* m_Renders = nullptr;
     TemplateSource m_Templates;
     std::vector<Item> m_Items;  // kept between passes so steady frames allocate nothing
     PointerRaycasters* m_Raycasters = nullptr;
