@@ -37,14 +37,17 @@ TEST_F(LifetimeTest, LeavingShapesReportTheirExits) {
         std::function<void(SceneObject&, World&)> Leave;
     };
     const Case cases[] = {
-        {"collider switched off", [](SceneObject& o, World&) { o.GetComponent<Collider>()->SetEnabled(false); }},
+        {"collider switched off",
+         [](SceneObject& o, World&) { o.GetComponent<Collider>()->SetEnabled(false); }},
         {"object deactivated", [](SceneObject& o, World&) { o.SetActive(false); }},
         {"body switched off", [](SceneObject& o, World&) { o.GetComponent<RigidBody>()->SetEnabled(false); }},
-        {"object destroyed", [](SceneObject& o, World& w) {
+        {"object destroyed",
+         [](SceneObject& o, World& w) {
              w.Destroy(o);
              w.LateUpdateAndSweep();
          }},
-        {"body made kinematic", [](SceneObject& o, World&) { o.GetComponent<RigidBody>()->SetIsKinematic(true); }},
+        {"body made kinematic",
+         [](SceneObject& o, World&) { o.GetComponent<RigidBody>()->SetIsKinematic(true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

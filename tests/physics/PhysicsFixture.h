@@ -35,7 +35,9 @@ struct ContactLog : Component {
         Events.push_back("hit " + c.OtherCollider->Owner().Name());
         Collisions.push_back(c);
     }
-    void OnCollisionExit(const Collision& c) override { Events.push_back("part " + c.OtherCollider->Owner().Name()); }
+    void OnCollisionExit(const Collision& c) override {
+        Events.push_back("part " + c.OtherCollider->Owner().Name());
+    }
     int Count(const std::string& event) const {
         int n = 0;
         for (auto& e : Events) n += e == event;
@@ -58,7 +60,8 @@ struct PhysicsFixture : testing::Test {
 
     ~PhysicsFixture() override { world.Clear(); }
 
-    SceneObject& Make(const std::string& name, Vec2 at, Kind kind = Kind::Static, Transform* parent = nullptr) {
+    SceneObject& Make(const std::string& name, Vec2 at, Kind kind = Kind::Static,
+                      Transform* parent = nullptr) {
         SceneObject& o = world.CreateObject(name, parent);
         o.GetTransform().SetPosition(Vec3(at, 0));
         if (kind != Kind::Static) o.AddComponent<RigidBody>().SetIsKinematic(kind == Kind::Kinematic);

@@ -107,7 +107,8 @@ TEST_F(RopeTest, ThePhaseDecidesWhatTheParticlesMeet) {
         auto& r = holder2.AddComponent<Rope>();
         for (int i = 0; i < 30; ++i) w.FixedStep();
         float drift = 0;
-        for (int i = 0; i < r.ParticleCount(); ++i) drift = std::max(drift, std::fabs(r.ParticlePosition(i).x));
+        for (int i = 0; i < r.ParticleCount(); ++i)
+            drift = std::max(drift, std::fabs(r.ParticlePosition(i).x));
         if (phase == 100)
             EXPECT_LT(drift, 0.01f);
         else

@@ -12,7 +12,8 @@
 namespace PhysicsTest {
 
 TEST(PhysicsSettingsTest, TheGamesFileNamesTheLayersThePartsUse) {
-    PhysicsSettings s = PhysicsSettings::Load(std::string(PINFALL_SOURCE_ASSET_DIR) + "/GameMain/Settings/Physics.json");
+    PhysicsSettings s =
+        PhysicsSettings::Load(std::string(PINFALL_SOURCE_ASSET_DIR) + "/GameMain/Settings/Physics.json");
     for (const char* name : {"Default", "Wall", "Bolt", "Hard", "Stone", "Trigger", "OnlyPhysics", "Coin"})
         EXPECT_GE(s.NameToLayer(name), 0) << name;
     EXPECT_TRUE(s.LayersIgnore(s.NameToLayer("OnlyPhysics"), s.NameToLayer("Trigger")));
@@ -20,7 +21,8 @@ TEST(PhysicsSettingsTest, TheGamesFileNamesTheLayersThePartsUse) {
     World world;
     PhysicsWorld physics(world, s);
     EXPECT_EQ(world.Layers().NameToLayer("Bolt"), s.NameToLayer("Bolt"));
-    EXPECT_EQ(physics.GetMask({"Wall", "Bolt"}), (1u << s.NameToLayer("Wall")) | (1u << s.NameToLayer("Bolt")));
+    EXPECT_EQ(physics.GetMask({"Wall", "Bolt"}),
+              (1u << s.NameToLayer("Wall")) | (1u << s.NameToLayer("Bolt")));
 }
 
 TEST(PhysicsSettingsTest, ABadFileIsNamedWithWhereAndWhat) {
@@ -29,7 +31,8 @@ TEST(PhysicsSettingsTest, ABadFileIsNamedWithWhereAndWhat) {
         const char* Message;
     };
     const Case cases[] = {
-        {R"({"layers": ["Default", "Wall"], "ignore": [["Wall", "Lava"]]})", "/ignore/0/1: unknown layer 'Lava'"},
+        {R"({"layers": ["Default", "Wall"], "ignore": [["Wall", "Lava"]]})",
+         "/ignore/0/1: unknown layer 'Lava'"},
         {R"({"layers": ["Default", "Wall", "Wall"]})", "/layers/2: layer 'Wall' is named twice"},
         {R"({"gravity": [0]})", "/gravity: expected [x, y]"},
         {R"({"subSteps": 0})", "/subSteps: expected a whole number of at least 1"},
@@ -52,7 +55,8 @@ TEST(PhysicsSettingsTest, SceneFilesAuthorTheComponentsFields) {
     PhysicsWorld physics(world, TestSettings());
     TypeRegistry types;
     RegisterPhysicsComponents(types);
-    SceneLoader loader(world, types, [](std::string_view) -> const Json& { throw std::runtime_error("none"); });
+    SceneLoader loader(world, types,
+                       [](std::string_view) -> const Json& { throw std::runtime_error("none"); });
     const char* text = R"({"objects": [
         {"name": "Ground", "layer": "Wall", "components": [
             {"type": "EdgeCollider", "m_Points": [[-5, 0], [5, 0]]}]},

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -79,12 +78,8 @@ bool Collider::OverlapPoint(Vec2 point) const {
 }
 
 void Collider::OnEnable() {
-    m_Physics = PhysicsWorld::Find(GetWorld());
-    if (!m_Physics) {
-        Log::Warning("Collider on '{0}' has no physics world to join.", Owner().Name());
-        return;
-    }
-    m_Physics->AddCollider(*this);
+    m_Physics = PhysicsWorld::FindFor(*this);
+    if (m_Physics) m_Physics->AddCollider(*this);
 }
 
 void Collider::OnDisable() {

@@ -64,17 +64,21 @@ private:
             case b2Shape::e_polygon:
                 static_cast<b2PolygonShape&>(to) = static_cast<const b2PolygonShape&>(from);
                 break;
-            case b2Shape::e_edge: static_cast<b2EdgeShape&>(to) = static_cast<const b2EdgeShape&>(from); break;
+            case b2Shape::e_edge:
+                static_cast<b2EdgeShape&>(to) = static_cast<const b2EdgeShape&>(from);
+                break;
             case b2Shape::e_chain: {
                 // A chain owns its vertices: copy them into the ones it has (same count, checked above).
                 auto& src = static_cast<const b2ChainShape&>(from);
                 auto& dst = static_cast<b2ChainShape&>(to);
-                std::memcpy(dst.m_vertices, src.m_vertices, sizeof(b2Vec2) * static_cast<size_t>(src.m_count));
+                std::memcpy(dst.m_vertices, src.m_vertices,
+                            sizeof(b2Vec2) * static_cast<size_t>(src.m_count));
                 dst.m_prevVertex = src.m_prevVertex;
                 dst.m_nextVertex = src.m_nextVertex;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -93,9 +97,9 @@ void ColliderFixtures::Create(Collider& collider, b2Body& body, const PlaneFrame
     collider.m_ShapeFrame = frame;
     collider.m_ShapeDirty = false;
     const auto& fixtures = collider.m_Fixtures;
-    collider.m_MultiPart = fixtures.size() > 1 || std::any_of(fixtures.begin(), fixtures.end(), [](b2Fixture* f) {
-                               return f->GetShape()->GetChildCount() > 1;
-                           });
+    collider.m_MultiPart =
+        fixtures.size() > 1 || std::any_of(fixtures.begin(), fixtures.end(),
+                                           [](b2Fixture* f) { return f->GetShape()->GetChildCount() > 1; });
 }
 
 void ColliderFixtures::Reshape(Collider& collider, b2Body& body, const PlaneFrame& frame) {

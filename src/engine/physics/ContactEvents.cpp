@@ -162,14 +162,14 @@ void ContactEvents::Deliver(const Event& e) {
         case Kind::CollisionEnter:
         case Kind::CollisionExit: {
             bool enter = e.Type == Kind::CollisionEnter;
-            Collision toA{b, b->AttachedRigidBody(), Vec3(e.Point), Vec3(-e.Normal), Vec3(e.VelocityB - e.VelocityA)};
-            Collision toB{a, a->AttachedRigidBody(), Vec3(e.Point), Vec3(e.Normal), Vec3(e.VelocityA - e.VelocityB)};
-            ForEachReceiver(*a, e.BodyA.Get(), [&](Component& c) {
-                enter ? c.OnCollisionEnter(toA) : c.OnCollisionExit(toA);
-            });
-            ForEachReceiver(*b, e.BodyB.Get(), [&](Component& c) {
-                enter ? c.OnCollisionEnter(toB) : c.OnCollisionExit(toB);
-            });
+            Collision toA{b, b->AttachedRigidBody(), Vec3(e.Point), Vec3(-e.Normal),
+                          Vec3(e.VelocityB - e.VelocityA)};
+            Collision toB{a, a->AttachedRigidBody(), Vec3(e.Point), Vec3(e.Normal),
+                          Vec3(e.VelocityA - e.VelocityB)};
+            ForEachReceiver(*a, e.BodyA.Get(),
+                            [&](Component& c) { enter ? c.OnCollisionEnter(toA) : c.OnCollisionExit(toA); });
+            ForEachReceiver(*b, e.BodyB.Get(),
+                            [&](Component& c) { enter ? c.OnCollisionEnter(toB) : c.OnCollisionExit(toB); });
             break;
         }
     }

@@ -3,25 +3,17 @@
 // at the joints. Owned by its SceneObject.
 #pragma once
 
-#include <vector>
-
-#include "engine/physics/Collider.h"
+#include "engine/physics/PointListCollider.h"
 
 namespace Engine {
 
-class EdgeCollider final : public Collider {
+class EdgeCollider final : public PointListCollider {
 public:
     std::string_view TypeName() const override { return "EdgeCollider"; }
-    const std::vector<Vec2>& Points() const { return m_Points; }
-    void SetPoints(std::vector<Vec2> points) {
-        m_Points = std::move(points);
-        MarkShapeChanged();
-    }
     void BuildShapes(ShapeBuilder& builder) const override;
 
 private:
     friend void RegisterPhysicsComponents(TypeRegistry&);
-    std::vector<Vec2> m_Points;
     bool m_Loop = false;
     bool m_OneSided = false;
 };

@@ -35,14 +35,16 @@ void RegisterPhysicsComponents(TypeRegistry& registry) {
         .Field("m_AngularDrag", &RigidBody::m_AngularDrag)
         .Field("m_Interpolate", &RigidBody::m_Interpolate);
     RegisterCollider(static_cast<BoxCollider*>(nullptr), "BoxCollider").Field("m_Size", &BoxCollider::m_Size);
-    RegisterCollider(static_cast<CircleCollider*>(nullptr), "CircleCollider").Field("m_Radius", &CircleCollider::m_Radius);
+    RegisterCollider(static_cast<CircleCollider*>(nullptr), "CircleCollider")
+        .Field("m_Radius", &CircleCollider::m_Radius);
     RegisterCollider(static_cast<CapsuleCollider*>(nullptr), "CapsuleCollider")
         .Field("m_Radius", &CapsuleCollider::m_Radius)
         .Field("m_Height", &CapsuleCollider::m_Height)
         .Field("m_Direction", &CapsuleCollider::m_Direction);
-    RegisterCollider(static_cast<PolygonCollider*>(nullptr), "PolygonCollider").Field("m_Points", &PolygonCollider::m_Points);
+    RegisterCollider(static_cast<PolygonCollider*>(nullptr), "PolygonCollider")
+        .Field("m_Points", &PolygonCollider::m_Points);
     RegisterCollider(static_cast<EdgeCollider*>(nullptr), "EdgeCollider")
-        .Field("m_Points", &EdgeCollider::m_Points)
+        .Field("m_Points", &PointListCollider::m_Points)
         .Field("m_Loop", &EdgeCollider::m_Loop)
         .Field("m_OneSided", &EdgeCollider::m_OneSided);
     registry.Register<Rope>("Rope")
@@ -58,7 +60,8 @@ void RegisterPhysicsComponents(TypeRegistry& registry) {
         .Field("m_Rope", &RopeAttachment::m_Rope)
         .Field("m_Target", &RopeAttachment::m_Target)
         .Field("m_Particle", &RopeAttachment::m_Particle);
-    registry.Register<RopeCollisionShape>("RopeCollisionShape").Field("m_Phase", &RopeCollisionShape::m_Phase);
+    registry.Register<RopeCollisionShape>("RopeCollisionShape")
+        .Field("m_Phase", &RopeCollisionShape::m_Phase);
     registry.Register<PhysicsPointerRaycaster>("PhysicsPointerRaycaster")
         .Field("m_EventLayers", &PhysicsPointerRaycaster::m_EventLayers);
 }

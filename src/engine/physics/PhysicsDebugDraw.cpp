@@ -30,8 +30,8 @@ void PhysicsDebugDraw::Draw(IPhysicsDebugSink& sink) const {
     for (const Rope* rope : m_Physics.Ropes())
         for (const RopeLink& link : rope->Links())
             if (!link.Torn)
-                sink.DrawSegment(rope->ParticlePosition(link.ParticleA), rope->ParticlePosition(link.ParticleB),
-                                 m_Colors.Rope);
+                sink.DrawSegment(rope->ParticlePosition(link.ParticleA),
+                                 rope->ParticlePosition(link.ParticleB), m_Colors.Rope);
     for (const DebugRay& ray : m_Physics.RecentRays())
         sink.DrawSegment(ray.From, ray.To, ray.Hit ? m_Colors.RayHit : m_Colors.RayMiss);
 }
@@ -64,7 +64,8 @@ void PhysicsDebugDraw::DrawFixture(const b2Fixture& fixture, const b2Transform& 
                 sink.DrawSegment(world(chain->m_vertices[i]), world(chain->m_vertices[i + 1]), color);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -36,7 +36,8 @@ public:
     void Draw(IPhysicsDebugSink& sink) const;
 
 private:
-    void DrawFixture(const b2Fixture& fixture, const b2Transform& xf, Color color, IPhysicsDebugSink& sink) const;
+    void DrawFixture(const b2Fixture& fixture, const b2Transform& xf, Color color,
+                     IPhysicsDebugSink& sink) const;
 
     PhysicsWorld& m_Physics;
     PhysicsDebugColors m_Colors;

@@ -59,14 +59,27 @@ void PhysicsPointerRaycaster::OnGesture(const GestureEvent& gesture) {
     data.Delta = gesture.Delta;
     if (m_ScreenToWorld) data.WorldPosition = Vec3(m_ScreenToWorld(gesture.Position), 0);
     switch (gesture.Type) {
-        case GestureType::Tap: Send(*target, data, &IPointerClickHandler::OnPointerClick); break;
-        case GestureType::Drag: Send(*target, data, &IDragHandler::OnDrag); break;
-        case GestureType::Enter: Send(*target, data, &IPointerEnterHandler::OnPointerEnter); break;
-        case GestureType::Exit: Send(*target, data, &IPointerExitHandler::OnPointerExit); break;
-        case GestureType::Down: Send(*target, data, &IPointerDownHandler::OnPointerDown); break;
-        case GestureType::Up: Send(*target, data, &IPointerUpHandler::OnPointerUp); break;
+        case GestureType::Tap:
+            Send(*target, data, &IPointerClickHandler::OnPointerClick);
+            break;
+        case GestureType::Drag:
+            Send(*target, data, &IDragHandler::OnDrag);
+            break;
+        case GestureType::Enter:
+            Send(*target, data, &IPointerEnterHandler::OnPointerEnter);
+            break;
+        case GestureType::Exit:
+            Send(*target, data, &IPointerExitHandler::OnPointerExit);
+            break;
+        case GestureType::Down:
+            Send(*target, data, &IPointerDownHandler::OnPointerDown);
+            break;
+        case GestureType::Up:
+            Send(*target, data, &IPointerUpHandler::OnPointerUp);
+            break;
         case GestureType::DragBegin:
-        case GestureType::DragEnd: break;
+        case GestureType::DragEnd:
+            break;
     }
 }
 

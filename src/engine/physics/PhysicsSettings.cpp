@@ -94,7 +94,8 @@ PhysicsSettings PhysicsSettings::FromJson(const Json& j, const std::string& file
         s.PositionIterations = read.Count(j["positionIterations"], "/positionIterations");
     if (j.contains("subSteps")) s.SubSteps = read.Count(j["subSteps"], "/subSteps");
     if (j.contains("kinematicTeleportDistance"))
-        s.KinematicTeleportDistance = read.Number(j["kinematicTeleportDistance"], "/kinematicTeleportDistance");
+        s.KinematicTeleportDistance =
+            read.Number(j["kinematicTeleportDistance"], "/kinematicTeleportDistance");
     if (j.contains("layers")) read.Layers(j["layers"], s);
     if (j.contains("ignore")) read.Ignore(j["ignore"], s);
     return s;

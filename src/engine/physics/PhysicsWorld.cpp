@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderFixtures.h"
 #include "engine/physics/RigidBody.h"
@@ -102,6 +103,14 @@ PhysicsWorld* PhysicsWorld::Find(const World& world) {
     for (auto& [w, physics] : Registry())
         if (w == &world) return physics;
     return nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::FindFor(const Component& component) {
+    PhysicsWorld* physics = Find(component.GetWorld());
+    if (!physics)
+        Log::Warning("{0} on '{1}' has no physics world to join.", component.TypeName(),
+                     component.Owner().Name());
+    return physics;
 }
 
 void PhysicsWorld::SetGravity(Vec2 gravity) {
@@ -241,7 +250,6 @@ void PhysicsWorld::CreateBody(RigidBody& body) {
     def.type = body.m_IsKinematic ? b2_kinematicBody : b2_dynamicBody;
     def.position = ToB2(frame.Position);
     def.angle = frame.Angle;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
     body.m_Body = m_Box2D.CreateBody(&def);
     body.ApplySettings();
     body.m_SyncedPosition = t.Position();
@@ -273,9 +281,10 @@ void PhysicsWorld::Attach(Collider& collider) {
     auto* shape = collider.Owner().GetComponentInParent<RopeCollisionShape>();
     collider.m_Phase = shape && shape->IsActiveAndEnabled() ? shape->Phase() : 0;
     if (RigidBody* body = FindBody(collider)) {
-        PlaneFrame frame = &collider.Owner() == &body->Owner()
-                               ? OwnShapeFrame(collider.GetTransform())
-                               : PlaneFrame::Of(body->GetTransform()).Relative(PlaneFrame::Of(collider.GetTransform()));
+        PlaneFrame frame =
+            &collider.Owner() == &body->Owner()
+                ? OwnShapeFrame(collider.GetTransform())
+                : PlaneFrame::Of(body->GetTransform()).Relative(PlaneFrame::Of(collider.GetTransform()));
         collider.m_Body = body;
         body->m_Colliders.push_back(&collider);
         ColliderFixtures::Create(collider, *body->m_Body, frame);
@@ -355,9 +364,10 @@ void PhysicsWorld::SyncFromTransforms(float dt) {
 void PhysicsWorld::SyncShapes(RigidBody& body) {
     bool changed = false;
     for (Collider* c : body.m_Colliders) {
-        PlaneFrame frame = &c->Owner() == &body.Owner()
-                               ? OwnShapeFrame(c->GetTransform())
-                               : PlaneFrame::Of(body.GetTransform()).Relative(PlaneFrame::Of(c->GetTransform()));
+        PlaneFrame frame =
+            &c->Owner() == &body.Owner()
+                ? OwnShapeFrame(c->GetTransform())
+                : PlaneFrame::Of(body.GetTransform()).Relative(PlaneFrame::Of(c->GetTransform()));
         if (!c->m_ShapeDirty && SameShapeFrame(frame, c->m_ShapeFrame)) continue;
         ColliderFixtures::Reshape(*c, *body.m_Body, frame);
         changed = true;

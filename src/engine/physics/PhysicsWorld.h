@@ -44,6 +44,8 @@ public:
 
     // The physics world of a World, or none.
     static PhysicsWorld* Find(const World& world);
+    // The physics world a component of this folder joins; warns when there is none.
+    static PhysicsWorld* FindFor(const Component& component);
 
     World& GetWorld() const { return m_World; }
     const PhysicsSettings& Settings() const { return m_Settings; }

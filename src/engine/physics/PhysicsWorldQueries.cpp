@@ -15,7 +15,9 @@ constexpr float LongestRay = 1e6f;
 
 // The collider behind a fixture when a query with this mask and trigger rule may see it.
 Collider* Visible(const b2Fixture* fixture, std::uint32_t mask, QueryTriggers triggers) {
-    Collider* c = reinterpret_cast<const FixtureOwner*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer)->OwnerCollider;
+    Collider* c =
+        reinterpret_cast<const FixtureOwner*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer)
+            ->OwnerCollider;
     if (!c || (triggers == QueryTriggers::Ignore && c->IsTrigger())) return nullptr;
     return (mask & (1u << (c->Owner().Layer() & 31))) ? c : nullptr;
 }
@@ -36,7 +38,8 @@ struct ClosestRay final : b2RayCastCallback {
     float Fraction = 1;
 
     ClosestRay(std::uint32_t mask, QueryTriggers triggers) : Mask(mask), Triggers(triggers) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         Collider* c = Visible(fixture, Mask, Triggers);
         if (!c) return -1;
         Best = c, Point = point, Normal = normal, Fraction = fraction;
@@ -52,7 +55,8 @@ struct AllRays final : b2RayCastCallback {
     float Length, Z;
     int Count = 0;
 
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         Collider* c = Visible(fixture, Mask, Triggers);
         if (!c || Hits.empty()) return c ? 0.0f : -1.0f;
         float distance = fraction * Length;
@@ -69,7 +73,8 @@ struct AllRays final : b2RayCastCallback {
         }
         Fill(Hits[static_cast<size_t>(at)], *c, point, normal, distance, Z);
         // Slide the new hit down to its place.
-        for (int i = at; i > 0 && Hits[static_cast<size_t>(i)].Distance < Hits[static_cast<size_t>(i) - 1].Distance; --i)
+        for (int i = at;
+             i > 0 && Hits[static_cast<size_t>(i)].Distance < Hits[static_cast<size_t>(i) - 1].Distance; --i)
             std::swap(Hits[static_cast<size_t>(i)], Hits[static_cast<size_t>(i) - 1]);
         return 1;
     }
@@ -93,8 +98,8 @@ struct PointQuery final : b2QueryCallback {
 
 }  // namespace
 
-bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit, std::uint32_t layerMask,
-                           QueryTriggers triggers) {
+bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit& hit,
+                           std::uint32_t layerMask, QueryTriggers triggers) {
     hit.Clear();
     Vec2 d = direction.XY().Normalized();
     float length = std::min(maxDistance, LongestRay);
@@ -123,11 +128,13 @@ int PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, std
     return ray.Count;
 }
 
-int PhysicsWorld::OverlapPoint(Vec2 point, std::span<Collider*> out, std::uint32_t layerMask, QueryTriggers triggers) {
+int PhysicsWorld::OverlapPoint(Vec2 point, std::span<Collider*> out, std::uint32_t layerMask,
+                               QueryTriggers triggers) {
     ApplyPending();
     m_Scratch.clear();
     PointQuery query(ToB2(point), layerMask, triggers, m_Scratch);
-    b2AABB box{ToB2(point) - b2Vec2(b2_linearSlop, b2_linearSlop), ToB2(point) + b2Vec2(b2_linearSlop, b2_linearSlop)};
+    b2AABB box{ToB2(point) - b2Vec2(b2_linearSlop, b2_linearSlop),
+               ToB2(point) + b2Vec2(b2_linearSlop, b2_linearSlop)};
     m_Box2D.QueryAABB(&query, box);
     // Nearest the camera first; among equals the later made, which is drawn on top.
     std::sort(m_Scratch.begin(), m_Scratch.end(), [](const Collider* a, const Collider* b) {

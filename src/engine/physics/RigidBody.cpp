@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PlaneFrame.h"
@@ -115,12 +114,8 @@ void RigidBody::ApplyMass() {
 }
 
 void RigidBody::OnEnable() {
-    m_Physics = PhysicsWorld::Find(GetWorld());
-    if (!m_Physics) {
-        Log::Warning("RigidBody on '{0}' has no physics world to join.", Owner().Name());
-        return;
-    }
-    m_Physics->AddBody(*this);
+    m_Physics = PhysicsWorld::FindFor(*this);
+    if (m_Physics) m_Physics->AddBody(*this);
 }
 
 void RigidBody::OnDisable() {

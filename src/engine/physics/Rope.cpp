@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -103,7 +102,8 @@ void Rope::BuildPolyline(RopePolyline& out, int samplesPerLink) const {
             Vec2 p0 = ParticlePosition(std::max(j - 1, start)), p1 = ParticlePosition(j);
             Vec2 p2 = ParticlePosition(j + 1), p3 = ParticlePosition(std::min(j + 2, end));
             for (int s = 0; s < samplesPerLink; ++s)
-                out.Points.push_back(CatmullRom(p0, p1, p2, p3, static_cast<float>(s) / static_cast<float>(samplesPerLink)));
+                out.Points.push_back(
+                    CatmullRom(p0, p1, p2, p3, static_cast<float>(s) / static_cast<float>(samplesPerLink)));
         }
         out.Points.push_back(ParticlePosition(end));
         out.PieceEnds.push_back(static_cast<int>(out.Points.size()));
@@ -112,12 +112,8 @@ void Rope::BuildPolyline(RopePolyline& out, int samplesPerLink) const {
 }
 
 void Rope::OnEnable() {
-    m_Physics = PhysicsWorld::Find(GetWorld());
-    if (!m_Physics) {
-        Log::Warning("Rope on '{0}' has no physics world to join.", Owner().Name());
-        return;
-    }
-    m_Physics->AddRope(*this);
+    m_Physics = PhysicsWorld::FindFor(*this);
+    if (m_Physics) m_Physics->AddRope(*this);
 }
 
 void Rope::OnDisable() {

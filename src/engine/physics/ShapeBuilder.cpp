@@ -70,7 +70,8 @@ void ShapeBuilder::Chain(std::span<const Vec2> points, bool loop) {
         if (!mapped.empty() && b2DistanceSquared(m, mapped.back()) < WeldDistance * WeldDistance) continue;
         mapped.push_back(m);
     }
-    if (loop && mapped.size() > 1 && b2DistanceSquared(mapped.front(), mapped.back()) < WeldDistance * WeldDistance)
+    if (loop && mapped.size() > 1 &&
+        b2DistanceSquared(mapped.front(), mapped.back()) < WeldDistance * WeldDistance)
         mapped.pop_back();
     int count = static_cast<int>(mapped.size());
     b2ChainShape chain;
