@@ -84,6 +84,15 @@ void RenderSystem::RemoveOverlay(IRenderOverlay& overlay) {
     std::erase_if(m_Overlays, [&overlay](const Overlay& o) { return o.Target == &overlay; });
 }
 
+void RenderSystem::AddWorldOverlay(IWorldOverlay& overlay) {
+    RemoveWorldOverlay(overlay);
+    m_WorldOverlays.push_back(&overlay);
+}
+
+void RenderSystem::RemoveWorldOverlay(IWorldOverlay& overlay) {
+    std::erase(m_WorldOverlays, &overlay);
+}
+
 void RenderSystem::AddRenderer(RendererComponent& renderer) {
     renderer.m_System = this;
     renderer.m_ListIndex = static_cast<int>(m_Renderers.size());
@@ -176,6 +185,8 @@ void RenderSystem::DrawCamera(Camera& camera) {
     }
     m_Renderer->BeginCamera(view, target);
     DrawRenderers(camera);
+    if (!target)
+        for (IWorldOverlay* overlay : m_WorldOverlays) overlay->DrawWorld(m_Renderer->Draw(), camera);
     m_Renderer->EndCamera();
     if (target) RunPasses();
 }

@@ -17,6 +17,7 @@
 #include "engine/render/scene/DrawnPoseSource.h"
 #include "engine/render/scene/RenderAssets.h"
 #include "engine/render/scene/RenderOverlay.h"
+#include "engine/render/scene/WorldOverlay.h"
 
 namespace Engine {
 
@@ -53,6 +54,9 @@ public:
     // Overlays draw by ascending order after the world cameras; the owner removes them before they go.
     void AddOverlay(IRenderOverlay& overlay, int order);
     void RemoveOverlay(IRenderOverlay& overlay);
+    // World overlays draw in every camera without passes, over its renderers; the owner removes them.
+    void AddWorldOverlay(IWorldOverlay& overlay);
+    void RemoveWorldOverlay(IWorldOverlay& overlay);
 
     // Draws a whole frame now (what OnRender does when attached): for screenshots of the last frame.
     void DrawFrame(float alpha);
@@ -103,6 +107,7 @@ private:
     bool m_RendererHoles = false;
     std::vector<Camera*> m_Cameras;
     std::vector<Overlay> m_Overlays;
+    std::vector<IWorldOverlay*> m_WorldOverlays;
     IDrawnPoseSource* m_PoseSource = nullptr;
     std::vector<DrawnPose> m_Poses;
     std::vector<PoseShift> m_Shifts;        // sorted by object
