@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -9,6 +11,12 @@
 namespace Engine {
 
 namespace {
+
+// Which manager serves which World, so components reach their World's tweens.
+std::vector<std::pair<const World*, TweenManager*>>& Registry() {
+    static std::vector<std::pair<const World*, TweenManager*>> registry;
+    return registry;
+}
 
 bool Animates(TweenKind kind, TweenProperty property) {
     switch (property) {
@@ -31,10 +39,18 @@ bool Animates(TweenKind kind, TweenProperty property) {
 
 TweenManager::TweenManager(World& world) : m_World(world) {
     m_World.AddSubsystem(*this);
+    Registry().emplace_back(&world, this);
 }
 
 TweenManager::~TweenManager() {
     m_World.RemoveSubsystem(*this);
+    std::erase_if(Registry(), [this](auto& entry) { return entry.second == this; });
+}
+
+TweenManager* TweenManager::Find(const World& world) {
+    for (auto& [w, tweens] : Registry())
+        if (w == &world) return tweens;
+    return nullptr;
 }
 
 std::uint32_t TweenManager::Make(TweenKind kind, float duration) {

@@ -27,6 +27,9 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
+    // The tween manager of a World, or none.
+    static TweenManager* Find(const World& world);
+
     // Transform tweens; the transform is their target. The rotation about z goes the short way round
     // unless made relative.
     Tween Move(Transform& transform, Vec3 to, float duration);

@@ -1,0 +1,39 @@
+#include "game/play/AnimatorElement.h"
+
+#include <utility>
+
+#include "game/shell/GameDataTableComponent.h"
+#include "game/shell/GameEntry.h"
+
+namespace GameMain {
+
+namespace {
+
+float CrossFadeTime() {
+    const GameDataTableComponent* tables = GameEntry::GameDataTable();
+    const DRConstant* constant = tables ? tables->DRConstant() : nullptr;
+    return constant ? constant->AnimationCrossFadeTime() : 0.0f;
+}
+
+}  // namespace
+
+void AnimatorElement::PlayAnimation(std::string_view aniName) {
+    if (aniName == m_CurrentAniName) return;
+    m_CurrentAniName = aniName;
+    if (Engine::Animator* animator = m_Animator.Get()) animator->CrossFade(aniName, CrossFadeTime());
+}
+
+void AnimatorElement::OnPlayableStart() {
+    Engine::Animator* animator = m_Animator.Get();
+    if (!animator) return;
+    // A second start while one cutscene runs must not forget the controller put aside by the first.
+    if (auto controller = animator->DetachController()) m_AnimatorController = std::move(controller);
+}
+
+void AnimatorElement::OnPlayableEnd() {
+    Engine::Animator* animator = m_Animator.Get();
+    if (!animator || !m_AnimatorController) return;
+    animator->AttachController(std::exchange(m_AnimatorController, nullptr));
+}
+
+}  // namespace GameMain
