@@ -43,8 +43,7 @@ struct Level {
     Level() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         WindowDriverSettings settings;
-        settings.Window.FitToDisplay = false;
-        settings.Window.VSync = false;
+        settings.Window = WindowSettings::Exact(540, 960);
         settings.AssetRoot = PINFALL_SOURCE_ASSET_DIR;
         settings.FixedFrameTime = true;
         Driver = WindowDriver::Open(Scene, settings);

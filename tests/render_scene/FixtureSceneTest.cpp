@@ -7,9 +7,9 @@
 
 #include "engine/SceneLoader.h"
 #include "engine/TypeRegistry.h"
-#include "engine/host/WindowDriver.h"
 #include "engine/render/scene/RenderComponents.h"
 #include "render/RenderContext.h"
+#include "render_scene/DriverSettings.h"
 
 namespace Engine::Testing {
 namespace {
@@ -24,14 +24,7 @@ protected:
     static constexpr int Width = 270, Height = 480;
 
     void SetUp() override {
-        WindowDriverSettings settings;
-        settings.Window.Width = Width;
-        settings.Window.Height = Height;
-        settings.Window.FitToDisplay = false;
-        settings.Window.VSync = false;
-        settings.AssetRoot = PINFALL_SOURCE_ASSET_DIR;
-        settings.FixedFrameTime = true;
-        m_Driver = WindowDriver::Open(m_World, settings);
+        m_Driver = WindowDriver::Open(m_World, FixedDriverSettings(Width, Height));
         ASSERT_TRUE(m_Driver) << "no offscreen GL ES 3.0 window";
         m_Driver->GetRenderSystem().Assets().SetAssetRoot(PINFALL_TEST_DIR);  // the crate picture
         RegisterRenderComponents(m_Types);

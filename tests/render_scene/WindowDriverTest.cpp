@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/host/WindowDriver.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/ShapeRenderer.h"
 #include "render/RenderContext.h"
+#include "render_scene/DriverSettings.h"
 
 namespace Engine::Testing {
 namespace {
@@ -23,14 +23,7 @@ constexpr Color Red{1, 0, 0, 1};
 class WindowDriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WindowDriverSettings settings;
-        settings.Window.Width = 270;
-        settings.Window.Height = 480;
-        settings.Window.FitToDisplay = false;
-        settings.Window.VSync = false;
-        settings.AssetRoot = PINFALL_SOURCE_ASSET_DIR;
-        settings.FixedFrameTime = true;
-        m_Driver = WindowDriver::Open(m_World, settings);
+        m_Driver = WindowDriver::Open(m_World, FixedDriverSettings(270, 480));
         ASSERT_TRUE(m_Driver) << "no offscreen GL ES 3.0 window";
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -131,11 +124,8 @@ TEST_F(WindowDriverTest, PointerPressesReachTheRaycastersInViewPixels) {
 TEST_F(WindowDriverTest, DrawsThroughTheWorldsRenderSystemAndLetsGoOfItAndTheWorldAtTheEnd) {
     m_Driver.reset();
     RenderSystem system(m_World);
-    WindowDriverSettings settings;
-    settings.Window.Width = 90;
-    settings.Window.Height = 160;
-    settings.Window.FitToDisplay = false;
-    settings.AssetRoot = PINFALL_SOURCE_ASSET_DIR;
+    WindowDriverSettings settings = FixedDriverSettings(90, 160);
+    settings.FixedFrameTime = false;  // real time
     m_Driver = WindowDriver::Open(m_World, settings);
     ASSERT_TRUE(m_Driver);
     EXPECT_EQ(&m_Driver->GetRenderSystem(), &system);
