@@ -16,6 +16,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cli.add_option("--log-level", options.LogLevel, "debug, info, warning or error")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
+    cli.add_option("--screenshot", options.Screenshot,
+                   "Write the last frame as a PNG file (windowed; "
+                   "SDL_VIDEODRIVER=offscreen works without a display)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -14,6 +14,8 @@ struct AppOptions {
     std::uint32_t Seed = 1;         // the world's random seed
     std::string LogLevel = "info";  // debug, info, warning or error
     std::optional<int> Level;       // start this level from the menu, as the play button would
+    std::optional<std::string>
+        Screenshot;  // write the last frame here as PNG (needs a window or offscreen GL)
 };
 
 // Parses argv; returns the exit code to stop with when the command line asks to stop (help, bad input).

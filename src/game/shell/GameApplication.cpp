@@ -1,5 +1,7 @@
 #include "game/shell/GameApplication.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "engine/Log.h"
@@ -38,6 +40,7 @@ public:
         app.m_Entity.Update();
         app.m_Resource.Update();
         app.m_Scene.Update();
+        app.m_SoundManager.Update(realDt);
     }
 
 private:
@@ -51,6 +54,8 @@ GameApplication::GameApplication(Options options)
       m_DataTable(m_Resource, m_Event),
       m_Scene(m_World, m_Types, m_Resource, m_Event),
       m_Entity(m_Scene, m_Resource, m_Event),
+      m_Audio(Engine::AudioDevice::Open(m_Options.SilentAudio)),
+      m_SoundManager(m_Resource, *m_Audio),
       m_Base(m_World),
       m_FrameUpdate(std::make_unique<FrameUpdate>(*this)),
       m_StartLevel(m_Options.StartLevel) {
@@ -60,6 +65,7 @@ GameApplication::GameApplication(Options options)
     RegisterShellComponents(m_Types);
     RegisterPlatformComponents(m_Types);
     OpenSettings();
+    AddSoundGroups();
     m_World.AddSubsystem(*m_FrameUpdate);
     CreatePersistentObjects();
 }
@@ -75,6 +81,17 @@ void GameApplication::Shutdown() {
     if (m_Procedure) m_Procedure->Shutdown();
     m_World.Clear();
     GameEntry::Clear();
+}
+
+void GameApplication::AddSoundGroups() {
+    // One music track at a time; effects and interface sounds may overlap.
+    for (auto [name, voices] : {std::pair{"Music", 1}, {"Sound", 8}, {"UISound", 4}}) {
+        Framework::SoundGroup& group = m_SoundManager.AddSoundGroup(name, voices);
+        group.SetMute(
+            m_Setting.Get<bool>(fmt::format(fmt::runtime(Constant::Setting::SoundGroupMuted), name), false));
+        group.SetVolume(
+            m_Setting.Get<float>(fmt::format(fmt::runtime(Constant::Setting::SoundGroupVolume), name), 1.0f));
+    }
 }
 
 void GameApplication::OpenSettings() {

@@ -13,6 +13,7 @@
 #include "engine/Ref.h"
 #include "engine/TypeRegistry.h"
 #include "engine/World.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/behaviour/BehaviourTaskRegistry.h"
 #include "framework/datanode/DataNode.h"
 #include "framework/datatable/DataTableManager.h"
@@ -23,6 +24,7 @@
 #include "framework/resource/ResourceManager.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/setting/SettingStore.h"
+#include "framework/sound/SoundManager.h"
 #include "game/shell/BaseService.h"
 #include "game/shell/DebuggerService.h"
 #include "game/shell/ReservedService.h"
@@ -42,6 +44,7 @@ public:
         std::filesystem::path AssetDir;  // empty: the checkout's or the installed assets
         std::uint32_t Seed = 1;          // the World's random seed
         std::optional<int> StartLevel;   // play this level as soon as the menu is entered
+        bool SilentAudio = true;         // no sound device (headless runs, tests)
     };
 
     explicit GameApplication(Options options);
@@ -60,6 +63,9 @@ public:
     void Start();
 
     Engine::World& World() { return m_World; }
+    Framework::ResourceManager& Resources() { return m_Resource; }
+    // The sound manager with the groups "Music", "Sound" and "UISound", their stored mute and volume applied.
+    Framework::SoundManager& Sound() { return m_SoundManager; }
     Framework::ProcedureComponent& Procedure() { return *m_Procedure; }
 
     // The form manager's frame update, run after the procedures and before the event queue.
@@ -79,6 +85,7 @@ private:
     class FrameUpdate;
 
     void OpenSettings();
+    void AddSoundGroups();
     void CreatePersistentObjects();
     void CollectGameEntry();
     void AddProcedures();
@@ -96,6 +103,8 @@ private:
     Framework::SettingStore m_Setting;
     Framework::SceneManager m_Scene;
     Framework::EntityManager m_Entity;
+    std::unique_ptr<Engine::AudioDevice> m_Audio;
+    Framework::SoundManager m_SoundManager;
     BaseService m_Base;
     DebuggerService m_Debugger;
     ConfigService m_Config;

@@ -1,0 +1,101 @@
+#include "app/GameHost.h"
+
+#include "engine/HeadlessDriver.h"
+#include "engine/Log.h"
+#include "engine/anim/particles/ParticleComponents.h"
+#include "engine/host/WindowDriver.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/render/scene/RenderComponents.h"
+#include "engine/ui/UIComponents.h"
+#include "framework/resource/ResourceManager.h"
+#include "game/shell/GameEntry.h"
+
+namespace App {
+
+namespace {
+
+constexpr const char* PhysicsSettingsAsset = "Assets/GameMain/Settings/Physics.json";
+
+GameMain::GameApplication::Options GameOptions(const AppOptions& options, const Framework::DataPaths& paths) {
+    GameMain::GameApplication::Options game;
+    game.Paths = paths;
+    game.Seed = options.Seed;
+    game.StartLevel = options.Level;
+    game.SilentAudio = options.Headless;
+    return game;
+}
+
+Engine::PhysicsSettings LoadPhysicsSettings(Framework::ResourceManager& resources) {
+    std::string error;
+    auto file = resources.Root().Resolve(PhysicsSettingsAsset, error);
+    if (!file) {
+        Engine::Log::Error("{0}", error);
+        return {};
+    }
+    return Engine::PhysicsSettings::Load(file->string());
+}
+
+}  // namespace
+
+GameHost::GameHost(const AppOptions& options, const Framework::DataPaths& paths)
+    : m_Options(options),
+      m_Game(GameOptions(options, paths)),
+      m_Tweens(m_Game.World()),
+      m_Physics(m_Game.World(), LoadPhysicsSettings(m_Game.Resources())),
+      m_Render(m_Game.World()),
+      m_SoundService(m_Game.Sound()),
+      m_Pointer(m_Game.World(), m_Input) {
+    RegisterComponentTypes();
+    m_Game.SetSoundService(&m_SoundService);
+}
+
+GameHost::~GameHost() {
+    m_Game.Shutdown();  // the shell's objects go while physics, drawing and sound are still here
+    m_Window.reset();
+}
+
+void GameHost::RegisterComponentTypes() {
+    Engine::TypeRegistry& types = m_Game.ComponentTypes();
+    Engine::RegisterPhysicsComponents(types);
+    Engine::RegisterRenderComponents(types);
+    Engine::RegisterParticleComponents(types);
+    Engine::RegisterUIComponents(types);
+}
+
+bool GameHost::OpenWindow() {
+    Engine::WindowDriverSettings settings;
+    settings.AssetRoot = m_Game.Resources().Root().Directory();
+    settings.FixedFrameTime = m_Options.Screenshot.has_value();
+    m_Window = Engine::WindowDriver::Open(m_Game.World(), settings);
+    if (!m_Window) return false;
+    m_Window->SetInput(&m_Input);
+    m_Window->SetCallbacks(Callbacks());
+    return true;
+}
+
+Engine::WindowCallbacks GameHost::Callbacks() {
+    Engine::WindowCallbacks callbacks;
+    callbacks.ToggleDebugger = [this] { m_Debugger.Toggle(); };
+    callbacks.EnterBackground = [this] { m_Game.OnApplicationPause(true); };
+    callbacks.EnterForeground = [this] { m_Game.OnApplicationPause(false); };
+    return callbacks;
+}
+
+int GameHost::Run() {
+    if (!m_Options.Headless && !OpenWindow()) return 2;
+    m_Game.Start();
+    long frames = 0;
+    if (m_Window) {
+        frames = m_Window->Run(m_Options.Frames);
+        if (m_Options.Screenshot && !m_Window->TakeScreenshot(*m_Options.Screenshot)) return 1;
+    } else {
+        Engine::HeadlessDriver driver(m_Game.World());
+        frames = driver.Run(m_Options.Frames);
+    }
+    m_Game.OnApplicationQuit();
+    Engine::Log::Info("Stopped after {0} frames.", frames);
+    return 0;
+}
+
+}  // namespace App

@@ -1,0 +1,51 @@
+// Puts the whole game together on the desktop: the game shell and its services, then the engine layers
+// the level and the forms need (tweens, physics, drawing, forms, sound, input), the component types of
+// every layer, and a driver (a window, or headless). Owned by main; tears down in reverse, the shell's
+// objects first while every layer is still there.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/AppOptions.h"
+#include "app/PointerRouting.h"
+#include "engine/anim/tween/TweenManager.h"
+#include "engine/host/WindowDriver.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/scene/RenderSystem.h"
+#include "framework/debugger/Debugger.h"
+#include "framework/log/DataPaths.h"
+#include "game/shell/GameApplication.h"
+#include "game/ui/SoundExtension.h"
+
+namespace App {
+
+class GameHost {
+public:
+    GameHost(const AppOptions& options, const Framework::DataPaths& paths);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Runs until the frame budget, a quit or a result; the process exit code.
+    int Run();
+
+private:
+    void RegisterComponentTypes();
+    bool OpenWindow();
+    Engine::WindowCallbacks Callbacks();
+
+    const AppOptions m_Options;
+    GameMain::GameApplication m_Game;
+    Engine::TweenManager m_Tweens;
+    Engine::PhysicsWorld m_Physics;
+    Engine::RenderSystem m_Render;
+    GameMain::SoundService m_SoundService;
+    Framework::Debugger m_Debugger;
+    Engine::Input m_Input;
+    PointerRouting m_Pointer;
+    std::unique_ptr<Engine::WindowDriver> m_Window;
+};
+
+}  // namespace App
