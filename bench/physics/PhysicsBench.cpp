@@ -95,6 +95,7 @@ public:
         m_Paddle->SetLinearVelocity({(target.x - p.x) / Dt, (target.y - p.y) / Dt});
         m_World.Step(Dt, 8, 3);
     }
+    int Contacts() const { return m_World.GetContactCount(); }
 
 private:
     b2World m_World;
@@ -136,6 +137,7 @@ public:
         m_Paddle->GetTransform().SetPosition(Vec3(PaddleAt(++m_Steps, m_Stirred), 0));
         m_World.FixedStep();
     }
+    int Contacts() const { return m_Physics.Box2D().GetContactCount(); }
 
 private:
     static PhysicsSettings Settings() {
@@ -187,6 +189,8 @@ void SideBySide(bool stirred) {
     double p = Median(plainTimes), l = Median(layerTimes);
     std::printf("%s pool: Box2D alone %.1f us/step, through the physics layer %.1f us/step, ratio %.3f%s\n",
                 stirred ? "Stirred" : "Settled", p, l, l / p, stirred ? " (goal <= 1.25)" : "");
+    std::printf("%s pool: Box2D contacts %d alone, %d with the contact volumes\n", stirred ? "Stirred" : "Settled",
+                plain.Contacts(), layer.Contacts());
 
     std::uint64_t before = Bench::AllocationCount();
     constexpr int counted = 200;
