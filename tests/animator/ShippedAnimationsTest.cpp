@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -13,6 +14,8 @@
 using namespace Engine;
 
 namespace {
+
+const std::string AnimationsFolder = std::string(PINFALL_SOURCE_ASSET_DIR) + "/GameMain/Animations";
 
 // Serves "Assets/GameMain/..." from the checkout's assets folder, as the resource manager does.
 class ShippedAnimationsTest : public testing::Test {
@@ -45,17 +48,18 @@ private:
     std::map<std::string, Json, std::less<>> m_Files;
 };
 
-// The puppets the shipped controllers are written for, as a scene file.
-constexpr const char* PuppetScene = R"({"objects": [
-    {"name": "Root", "components": [{"type": "Animator",
-        "m_Controller": "Assets/GameMain/Animations/Hero.controller.json", "m_UpdateMode": "Physics"}],
-     "children": [
-        {"name": "Body", "children": [{"name": "Head"}, {"name": "ArmL"}, {"name": "ArmR"}]},
-        {"name": "LegL"}, {"name": "LegR"}]},
-    {"name": "Chest", "components": [{"type": "Animator",
-        "m_Controller": "Assets/GameMain/Animations/Treasure.controller.json"}],
-     "children": [{"name": "Base"}, {"name": "Lid"}, {"name": "Glow"}]}
-]})";
+TEST_F(ShippedAnimationsTest, EveryControllerLoadsWithItsClips) {
+    FrameworkTest::LogCapture log;
+    int controllers = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(AnimationsFolder)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(".controller.json")) continue;
+        ++controllers;
+        EXPECT_TRUE(AnimationAssets::LoadController("Assets/GameMain/Animations/" + name)) << name;
+    }
+    EXPECT_GT(controllers, 0);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+}
 
 TEST_F(ShippedAnimationsTest, ControllersHaveTheStatesTheGameAsksFor) {
     struct Case {
@@ -65,6 +69,7 @@ TEST_F(ShippedAnimationsTest, ControllersHaveTheStatesTheGameAsksFor) {
     const Case cases[] = {
         {"Assets/GameMain/Animations/Hero.controller.json",
          {"Idle", "Run", "Fall", "ClimbUp", "ClimbDown", "Dead", "Fail02", "Victory"}},
+        {"Assets/GameMain/Animations/Woman.controller.json", {"Idle", "Run", "Fall", "Dead", "Victory"}},
         {"Assets/GameMain/Animations/Treasure.controller.json", {"Idle", "Open"}},
     };
     for (const Case& c : cases) {
@@ -75,16 +80,22 @@ TEST_F(ShippedAnimationsTest, ControllersHaveTheStatesTheGameAsksFor) {
     }
 }
 
-TEST_F(ShippedAnimationsTest, SceneFileAnimatorsBindEveryCurveOfTheirPuppets) {
+// The chest the treasure controller is written for, as a scene file.
+constexpr const char* ChestScene = R"({"objects": [
+    {"name": "Chest", "components": [{"type": "Animator",
+        "m_Controller": "Assets/GameMain/Animations/Treasure.controller.json", "m_UpdateMode": "Physics"}],
+     "children": [{"name": "Base"}, {"name": "Lid"}, {"name": "Glow"}]}
+]})";
+
+TEST_F(ShippedAnimationsTest, SceneFileAnimatorBindsTheCurvesOfItsObject) {
     FrameworkTest::LogCapture log;
     SceneLoader loader(world, types,
                        [](std::string_view) -> const Json& { throw std::runtime_error("none"); });
-    loader.LoadScene(Json::parse(PuppetScene), "Puppets.json", 1);
-    Animator* hero = world.Find("Root")->GetComponent<Animator>();
+    loader.LoadScene(Json::parse(ChestScene), "Chest.json", 1);
     Animator* chest = world.Find("Chest")->GetComponent<Animator>();
-    ASSERT_TRUE(hero && chest);
-    EXPECT_EQ(hero->m_UpdateMode, AnimatorUpdateMode::Physics);
-    EXPECT_EQ(hero->CurrentStateName(), "Idle");
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->m_UpdateMode, AnimatorUpdateMode::Physics);
+    EXPECT_EQ(chest->CurrentStateName(), "Idle");
 
     // Every clip of every state binds at creation; only the glow's fade misses its renderer here.
     const auto lines = log.Lines();
@@ -92,8 +103,9 @@ TEST_F(ShippedAnimationsTest, SceneFileAnimatorsBindEveryCurveOfTheirPuppets) {
     EXPECT_NE(lines[0].find("renderer of 'Glow'"), std::string::npos) << lines[0];
 
     chest->Play("Open");
-    world.Frame(1);
+    for (int i = 0; i < 20; ++i) world.Frame(0.05f);
     EXPECT_GT(world.Find("Chest/Lid")->GetTransform().LocalRotation().ZAngle(), 100);
+    EXPECT_TRUE(world.Find("Chest/Glow")->ActiveSelf());
 }
 
 }  // namespace
