@@ -172,6 +172,31 @@ TEST_F(RenderersTest, TextIsDrawnInItsColourAroundItsOrigin) {
     EXPECT_EQ(outside, 0);
 }
 
+// Detaching frees the font and pictures; a renderer switched off meanwhile must load them anew.
+TEST_F(RenderersTest, RenderersSwitchedOffAcrossADetachLoadWhatTheyDrawAgain) {
+    WriteQuadrants();
+    AddCamera();
+    SpriteRenderer& sprite = AddSprite("Sprites/Quadrants.png");
+    SceneObject& title = m_World->CreateObject("Title");
+    title.GetTransform().SetPosition({0, -3, 0});
+    TextRenderer& text = title.AddComponent<TextRenderer>();
+    text.SetText("1");
+    text.SetColor(Blue);
+    Draw();
+    sprite.Owner().SetActive(false);
+    title.SetActive(false);
+    m_System->Detach();
+    m_System->Attach(*s_Renderer, *s_Shaders);
+    sprite.Owner().SetActive(true);
+    title.SetActive(true);
+    Image image = Draw();
+    EXPECT_TRUE(ColorNear(PixelAtWorld(image, {-0.5f, 0.5f}), Red));
+    int blue = 0;
+    for (int y = 60; y < 180; ++y)
+        for (int x = 100; x < 170; ++x) blue += ColorNear(PixelAt(image, x, y), Blue, 0.1f) ? 1 : 0;
+    EXPECT_GT(blue, 20);
+}
+
 TEST_F(RenderersTest, ParticlesAreDrawnWhereTheEffectPutsThem) {
     AddCamera();
     SceneObject& object = m_World->CreateObject("Sparks");

@@ -95,6 +95,7 @@ void RenderSystem::RemoveWorldOverlay(IWorldOverlay& overlay) {
 
 void RenderSystem::AddRenderer(RendererComponent& renderer) {
     renderer.m_System = this;
+    renderer.m_Prepared = false;  // what it loaded may be from assets since let go
     renderer.m_ListIndex = static_cast<int>(m_Renderers.size());
     m_Renderers.push_back(&renderer);
     ++m_RendererCount;

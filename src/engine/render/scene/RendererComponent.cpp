@@ -18,9 +18,11 @@ void RendererComponent::OnDisable() {
     if (m_System) m_System->RemoveRenderer(*this);
 }
 
+// Runs again whenever the renderer is listed anew, so what it holds always comes from the assets of now.
 void RendererComponent::Prepare(RenderAssets& assets) {
-    if (!m_MaterialName.empty() && !m_SharedMaterial)
-        SetSharedMaterial(assets.SharedMaterial(m_MaterialName));
+    if (m_MaterialName.empty()) return;
+    std::shared_ptr<Material> material = assets.SharedMaterial(m_MaterialName);
+    if (material != m_SharedMaterial) SetSharedMaterial(std::move(material));
 }
 
 void RendererComponent::SetMaterialName(std::string shaderName) {

@@ -71,8 +71,9 @@ public:
 protected:
     RendererComponent() = default;
 
-    // Loads what the renderer draws with (pictures, font, material); called by the RenderSystem before
-    // the first Draw and again after Unprepare. Overrides call the base.
+    // Loads what the renderer draws with (pictures, font, material) from `assets`; called by the
+    // RenderSystem before the first Draw after each time it is listed, and after Unprepare. Nothing
+    // loaded may be kept from an earlier call. Overrides call the base.
     virtual void Prepare(RenderAssets& assets);
     // Asks for Prepare again before the next Draw (an authored name changed).
     void Unprepare() { m_Prepared = false; }
