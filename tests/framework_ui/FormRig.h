@@ -10,9 +10,7 @@
 #include "engine/TypeRegistry.h"
 #include "engine/World.h"
 #include "engine/ui/UIComponents.h"
-#include "framework/event/EventBus.h"
 #include "framework/resource/ResourceManager.h"
-#include "framework/scene/SceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "framework_support/TempDirectory.h"
 
@@ -103,10 +101,8 @@ protected:
     Journal m_Journal;
     Engine::TypeRegistry m_Types;
     Engine::World m_World;
-    Framework::EventBus m_Events;
     Framework::ResourceManager m_Resource{Framework::AssetRoot(m_Assets.Path())};
-    Framework::SceneManager m_Scene{m_World, m_Types, m_Resource, m_Events};
-    Framework::UIManager m_Manager{m_World, m_Resource, m_Scene};
+    Framework::UIManager m_Manager{m_World, m_Types, m_Resource};
 };
 
 }  // namespace FrameworkTest

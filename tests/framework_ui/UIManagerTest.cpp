@@ -125,7 +125,7 @@ TEST_F(UIManagerTest, ClosingEverythingAndShuttingDownCloseEachFormOnce) {
     OpenNow("A");
     m_Journal.clear();
     {
-        Framework::UIManager second(m_World, m_Resource, m_Scene);
+        Framework::UIManager second(m_World, m_Types, m_Resource);
         second.AddUIGroup("Default");
         second.OpenUIForm(PathOf("C"), "Default");
         m_Resource.Update();
@@ -135,7 +135,7 @@ TEST_F(UIManagerTest, ClosingEverythingAndShuttingDownCloseEachFormOnce) {
 }
 
 TEST_F(UIManagerTest, GroupSettingsComeFromOneDocumentOrNotAtAll) {
-    Framework::UIManager manager(m_World, m_Resource, m_Scene);
+    Framework::UIManager manager(m_World, m_Types, m_Resource);
     std::string error;
     EXPECT_FALSE(manager.LoadUIGroups(
         nlohmann::json::parse(R"({"groups": [{"name": "Default"}, {"name": 3}]})"), error));
@@ -150,6 +150,23 @@ TEST_F(UIManagerTest, GroupSettingsComeFromOneDocumentOrNotAtAll) {
         << error;
     EXPECT_EQ(manager.GetUIGroup("Top")->Depth(), 1);
     EXPECT_EQ(manager.InstanceRoot().GetComponent<Engine::CanvasScaler>()->MatchWidthOrHeight(), 1);
+}
+
+}  // namespace
+}  // namespace FrameworkTest
+
+namespace FrameworkTest {
+namespace {
+
+TEST_F(UIManagerTest, TemplatesForCellsAreMadeAtOnceOrRefusedWithTheReason) {
+    LogCapture log;
+    Engine::Transform& parent = m_Manager.InstanceRoot().GetTransform();
+    Engine::SceneObject* cell = m_Manager.InstantiateTemplate("UI/UIForms/B", parent);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->Name(), "B");
+    EXPECT_EQ(cell->Parent(), &m_Manager.InstanceRoot());
+    EXPECT_FALSE(m_Manager.InstantiateTemplate("UI/UIForms/Nothing", parent));
+    EXPECT_THAT(log.Lines(), ElementsAre(HasSubstr("Can not instantiate template 'UI/UIForms/Nothing'")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/FieldCodec.h"
 #include "engine/Log.h"
+#include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -35,8 +36,8 @@ struct GroupSetting {
 
 }  // namespace
 
-UIManager::UIManager(Engine::World& world, ResourceManager& resource, SceneManager& scene)
-    : m_World(world), m_Resource(resource), m_Scene(scene) {
+UIManager::UIManager(Engine::World& world, const Engine::TypeRegistry& types, ResourceManager& resource)
+    : m_World(world), m_Types(types), m_Resource(resource) {
     Engine::SceneObject& root = world.CreateObject("UI Form Instances");
     root.AddComponent<Engine::Canvas>();
     root.AddComponent<Engine::CanvasScaler>();
@@ -130,8 +131,8 @@ std::optional<int> UIManager::OpenUIForm(std::string_view assetPath, std::string
     std::weak_ptr<char> alive = m_Alive;
     m_Resource.LoadAsset(
         std::string(assetPath), priority,
-        [this, alive, serialId](std::string_view, std::string_view, UserData) {
-            if (!alive.expired()) OnTemplateRead(serialId);
+        [this, alive, serialId](std::string_view, std::string_view bytes, UserData) {
+            if (!alive.expired()) OnTemplateRead(serialId, bytes);
         },
         [this, alive, serialId](std::string_view, std::string_view message, UserData) {
             if (!alive.expired()) OnTemplateFailed(serialId, message);
@@ -161,12 +162,12 @@ std::optional<UIManager::Loading> UIManager::FinishLoading(int serialId) {
     return loading;
 }
 
-void UIManager::OnTemplateRead(int serialId) {
+void UIManager::OnTemplateRead(int serialId, std::string_view bytes) {
     std::optional<Loading> loading = FinishLoading(serialId);
     if (!loading) return;
     UIGroup* group = GetUIGroup(loading->GroupName);
     std::string error;
-    UIFormLogic* form = group ? Instantiate(*loading, *group, error) : nullptr;
+    UIFormLogic* form = group ? Instantiate(*loading, bytes, *group, error) : nullptr;
     if (!form) {
         OnTemplateFailed(serialId, error);
         return;
@@ -182,9 +183,36 @@ void UIManager::OnTemplateFailed(int serialId, std::string_view message) {
     Engine::Log::Error("Open UI form failure, serial id '{0}' ('{1}'): {2}", serialId, assetPath, message);
 }
 
-UIFormLogic* UIManager::Instantiate(const Loading& loading, UIGroup& group, std::string& error) {
-    Engine::SceneObject* object =
-        m_Scene.TryInstantiate(loading.AssetPath, &group.Root()->GetTransform(), {}, {}, error);
+Engine::SceneObject* UIManager::Build(std::string_view templateName, std::string_view bytes,
+                                      Engine::Transform& parent, std::string& error) {
+    try {
+        const std::string path = SceneManager::TemplateAssetPath(templateName);
+        Engine::Json read = bytes.empty() ? Engine::Json() : Engine::SceneLoader::Parse(bytes, path);
+        Engine::SceneLoader loader(m_World, m_Types, [&](std::string_view name) -> const Engine::Json& {
+            if (!bytes.empty() && name == templateName) return read;
+            std::string why;
+            const Engine::Json* json = m_Resource.LoadJsonNow(SceneManager::TemplateAssetPath(name), why);
+            if (!json) throw std::runtime_error(why);
+            return *json;
+        });
+        return &loader.Instantiate(templateName, &parent, {}, {});
+    } catch (const std::exception& fault) {
+        error = fault.what();
+        return nullptr;
+    }
+}
+
+Engine::SceneObject* UIManager::InstantiateTemplate(std::string_view templateName,
+                                                    Engine::Transform& parent) {
+    std::string error;
+    Engine::SceneObject* object = Build(templateName, {}, parent, error);
+    if (!object) Engine::Log::Error("Can not instantiate template '{0}': {1}", templateName, error);
+    return object;
+}
+
+UIFormLogic* UIManager::Instantiate(const Loading& loading, std::string_view bytes, UIGroup& group,
+                                    std::string& error) {
+    Engine::SceneObject* object = Build(loading.AssetPath, bytes, group.Root()->GetTransform(), error);
     if (!object) return nullptr;
     UIFormLogic* form = object->GetComponent<UIFormLogic>();
     if (!form) {

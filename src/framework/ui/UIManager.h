@@ -20,21 +20,23 @@
 
 namespace Engine {
 class SceneObject;
+class Transform;
+class TypeRegistry;
 class World;
 }  // namespace Engine
 
 namespace Framework {
 
 class ResourceManager;
-class SceneManager;
 
 class UIManager {
 public:
     // Puts a group helper on a new group's object and returns it; the object owns it.
     using GroupHelperFactory = std::function<IUIGroupHelper&(Engine::SceneObject& groupObject)>;
 
-    // Every reference must outlive the manager. Makes the root canvas "UI Form Instances" at once.
-    UIManager(Engine::World& world, ResourceManager& resource, SceneManager& scene);
+    // Every reference must outlive the manager; `types` names the components form files may use. Makes
+    // the root canvas "UI Form Instances" at once.
+    UIManager(Engine::World& world, const Engine::TypeRegistry& types, ResourceManager& resource);
     // Closes every form as a shutdown would.
     ~UIManager();
     UIManager(const UIManager&) = delete;
@@ -84,6 +86,10 @@ public:
     // Closed instances of that asset waiting in the pool.
     int PooledCount(std::string_view assetPath) const;
 
+    // A live copy of a template ("UI/UIItems/ChapterItem" or a full asset path) under `parent`, read at
+    // once (list cells, widgets); none, with the error logged, when it is missing or bad.
+    Engine::SceneObject* InstantiateTemplate(std::string_view templateName, Engine::Transform& parent);
+
 private:
     struct Loading {
         int SerialId = 0;
@@ -103,17 +109,21 @@ private:
 
     IUIGroupHelper& MakeHelper(Engine::SceneObject& groupObject) const;
     UIFormLogic* TakePooled(std::string_view assetPath);
-    void OnTemplateRead(int serialId);
+    void OnTemplateRead(int serialId, std::string_view bytes);
     void OnTemplateFailed(int serialId, std::string_view message);
     std::optional<Loading> FinishLoading(int serialId);
-    UIFormLogic* Instantiate(const Loading& loading, UIGroup& group, std::string& error);
+    // Builds the template; `bytes` is the file of templateName when it was just read, else empty.
+    Engine::SceneObject* Build(std::string_view templateName, std::string_view bytes,
+                               Engine::Transform& parent, std::string& error);
+    UIFormLogic* Instantiate(const Loading& loading, std::string_view bytes, UIGroup& group,
+                             std::string& error);
     void Open(UIFormLogic& form, const Opening& opening, bool isNew);
     void Close(UIFormLogic& form, bool isShutdown, UserData userData);
     void Shutdown();
 
     Engine::World& m_World;
+    const Engine::TypeRegistry& m_Types;
     ResourceManager& m_Resource;
-    SceneManager& m_Scene;
     Engine::Ref<Engine::SceneObject> m_Root;
     GroupHelperFactory m_HelperFactory;
     std::vector<std::unique_ptr<UIGroup>> m_Groups;
