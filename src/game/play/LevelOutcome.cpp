@@ -1,0 +1,106 @@
+#include "game/play/LevelOutcome.h"
+
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/behaviour/BehaviourTree.h"
+#include "framework/event/EventBus.h"
+#include "framework/procedure/ProcedureComponent.h"
+#include "game/play/GamingStageEventArgs.h"
+#include "game/shell/GameDataTableComponent.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/GameSettingComponent.h"
+#include "game/shell/GameStageEventArgs.h"
+#include "game/shell/IFormService.h"
+#include "game/shell/LevelProgress.h"
+
+namespace GameMain {
+
+namespace {
+
+float UIDelayTime() {
+    const GameDataTableComponent* tables = GameEntry::GameDataTable();
+    const DRConstant* constant = tables ? tables->DRConstant() : nullptr;
+    return constant ? constant->UIDelayTime() : 0.0f;
+}
+
+void Publish(GamingStage stage) {
+    if (Framework::EventBus* bus = GameEntry::Event())
+        bus->Fire(nullptr, GamingStageEventArgs::Create(stage));
+}
+
+bool IsFormOpen(UIFormId form) {
+    const IFormService* ui = GameEntry::UI();
+    return ui && ui->HasUIForm(form);
+}
+
+// What the result form's button would ask for, when the form itself cannot be shown.
+GameStage StandInStage(UIFormId form) {
+    if (form == UIFormId::Fail) return GameStage::ReStart;
+    const GameSettingData* data = GameEntry::GameSetting() ? GameEntry::GameSetting()->Data() : nullptr;
+    return data && LevelProgress::FindLevel(data->CurrentLevel + 1) ? GameStage::NextLevel : GameStage::Menu;
+}
+
+Engine::Sequence OpenFormLater(UIFormId form, float delay) {
+    co_await Engine::Seconds(delay);
+    IFormService* ui = GameEntry::UI();
+    if (ui && ui->OpenUIForm(form)) co_return;
+    // Without its form the level would never end.
+    Engine::Log::Warning("The result form {0} did not open; the level goes on by itself.",
+                         static_cast<int>(form));
+    co_await Engine::Seconds(LevelOutcome::StandInDelay);
+    if (Framework::EventBus* bus = GameEntry::Event())
+        bus->Fire(nullptr, GameStageEventArgs::Create(StandInStage(form)));
+}
+
+}  // namespace
+
+void LevelOutcome::OnSuccessMoment() {
+    Engine::BehaviourTree::DisableAll();
+    OpenSuccessForm();
+    Publish(GamingStage::SuccessMoment);
+}
+
+void LevelOutcome::OnFailMoment() {
+    Engine::BehaviourTree::DisableAll();
+    OpenFailForm();
+    Publish(GamingStage::FailMoment);
+}
+
+void LevelOutcome::OpenSuccessForm() {
+    if (m_SuccessFormSequence || m_FailFormSequence) return;
+    m_SuccessFormSequence = StartOpening(UIFormId::Success);
+}
+
+void LevelOutcome::OpenFailForm() {
+    if (m_FailFormSequence || SuccessShown()) return;
+    m_FailFormSequence = StartOpening(UIFormId::Fail);
+    StopSequence(m_SuccessFormSequence);
+}
+
+bool LevelOutcome::SuccessShown() const {
+    if (IsFormOpen(UIFormId::Success)) return true;
+    const Framework::ProcedureComponent* host = GameEntry::Procedure();
+    return m_SuccessFormSequence && host && !host->GetWorld().GetScheduler().IsRunning(m_SuccessFormSequence);
+}
+
+void LevelOutcome::ClearUIForms() {
+    IFormService* ui = GameEntry::UI();
+    StopSequence(m_SuccessFormSequence);
+    if (ui && ui->HasUIForm(UIFormId::Success)) ui->CloseUIForm(UIFormId::Success);
+    StopSequence(m_FailFormSequence);
+    if (ui && ui->HasUIForm(UIFormId::Fail)) ui->CloseUIForm(UIFormId::Fail);
+    if (ui && ui->HasUIForm(UIFormId::Game)) ui->CloseUIForm(UIFormId::Game);
+}
+
+Engine::SequenceHandle LevelOutcome::StartOpening(UIFormId form) {
+    Framework::ProcedureComponent* host = GameEntry::Procedure();
+    return host ? host->StartSequence(OpenFormLater(form, UIDelayTime())) : Engine::SequenceHandle{};
+}
+
+void LevelOutcome::StopSequence(Engine::SequenceHandle& handle) {
+    if (!handle) return;
+    if (Framework::ProcedureComponent* host = GameEntry::Procedure()) host->StopSequence(handle);
+    handle = {};
+}
+
+}  // namespace GameMain
