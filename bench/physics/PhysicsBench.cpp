@@ -189,8 +189,8 @@ void SideBySide(bool stirred) {
     double p = Median(plainTimes), l = Median(layerTimes);
     std::printf("%s pool: Box2D alone %.1f us/step, through the physics layer %.1f us/step, ratio %.3f%s\n",
                 stirred ? "Stirred" : "Settled", p, l, l / p, stirred ? " (goal <= 1.25)" : "");
-    std::printf("%s pool: Box2D contacts %d alone, %d with the contact volumes\n", stirred ? "Stirred" : "Settled",
-                plain.Contacts(), layer.Contacts());
+    std::printf("%s pool: Box2D contacts %d alone, %d with the contact volumes\n",
+                stirred ? "Stirred" : "Settled", plain.Contacts(), layer.Contacts());
 
     std::uint64_t before = Bench::AllocationCount();
     constexpr int counted = 200;

@@ -135,15 +135,21 @@ ContactEvents::Event& ContactEvents::Push(Kind type, Collider& a, Collider& b) {
 }
 
 void ContactEvents::Flush() {
-    if (m_Flushing) return;
+    if (m_Flushing || m_Events.empty()) return;
+    // A handler that throws leaves the rest undelivered, never the buffer stuck.
+    struct Guard {
+        ContactEvents& Events;
+        ~Guard() {
+            Events.m_Events.clear();
+            Events.m_Flushing = false;
+        }
+    } guard{*this};
     m_Flushing = true;
     // Handlers may add events (a collider switched off reports its exits): the loop takes them too.
     for (std::size_t i = 0; i < m_Events.size(); ++i) {
         Event e = std::move(m_Events[i]);
         Deliver(e);
     }
-    m_Events.clear();
-    m_Flushing = false;
 }
 
 void ContactEvents::Deliver(const Event& e) {

@@ -34,7 +34,6 @@ public:
     // Delivers everything buffered, in order. A call made while delivering returns at once: the running
     // delivery also hands out what was added meanwhile.
     void Flush();
-    std::size_t PendingCount() const { return m_Events.size(); }
 
 private:
     enum class Kind : std::uint8_t { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };

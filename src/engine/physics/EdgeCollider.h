@@ -10,6 +10,14 @@ namespace Engine {
 class EdgeCollider final : public PointListCollider {
 public:
     std::string_view TypeName() const override { return "EdgeCollider"; }
+    void SetLoop(bool loop) {
+        m_Loop = loop;
+        MarkShapeChanged();
+    }
+    void SetOneSided(bool oneSided) {
+        m_OneSided = oneSided;
+        MarkShapeChanged();
+    }
     void BuildShapes(ShapeBuilder& builder) const override;
 
 private:

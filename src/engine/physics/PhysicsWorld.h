@@ -99,7 +99,6 @@ private:
     void AddRope(Rope& rope);
     void RemoveRope(Rope& rope);
     void RefreshPhases(SceneObject& root);
-    b2World& MutableBox2D() { return m_Box2D; }
 
     // The step, in its phases.
     void ApplyPending();

@@ -51,6 +51,7 @@ public:
     // The simulated pose in the plane (what game logic reads), and the pose to draw between the last two
     // steps when interpolation is on (`alpha` is World's step fraction); false without a body.
     Vec2 SimulatedPosition() const;
+    void SetInterpolate(bool interpolate) { m_Interpolate = interpolate; }
     bool DrawnPose(float alpha, Vec3& position, Quat& rotation) const;
     bool InPhysics() const { return m_Body != nullptr; }
     b2Body* Box2DBody() const { return m_Body; }

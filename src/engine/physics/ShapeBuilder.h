@@ -33,10 +33,9 @@ public:
     // A smooth line seen from its right side (a loop wound clockwise keeps things inside).
     void Chain(std::span<const Vec2> points, bool loop);
 
+private:
     // The larger of the frame's scales, which is what a round shape grows by.
     float RoundScale() const { return m_Frame.Scale.x > m_Frame.Scale.y ? m_Frame.Scale.x : m_Frame.Scale.y; }
-
-private:
     b2Vec2 Map(Vec2 p) const { return ToB2(m_Frame.Apply(p + m_Offset)); }
 
     PlaneFrame m_Frame;
