@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 
+#include "animator/ShippedAssets.h"
 #include "engine/SceneLoader.h"
 #include "engine/anim/animator/AnimationAssets.h"
 #include "engine/anim/animator/Animator.h"
@@ -15,43 +13,21 @@ using namespace Engine;
 
 namespace {
 
-const std::string AnimationsFolder = std::string(PINFALL_SOURCE_ASSET_DIR) + "/GameMain/Animations";
-
-// Serves "Assets/GameMain/..." from the checkout's assets folder, as the resource manager does.
 class ShippedAnimationsTest : public testing::Test {
 protected:
-    ShippedAnimationsTest() {
-        AnimationAssets::SetSource([this](std::string_view path, std::string& error) -> const Json* {
-            auto it = m_Files.find(path);
-            if (it != m_Files.end()) return &it->second;
-            std::ifstream in(std::string(PINFALL_SOURCE_ASSET_DIR) + "/" + std::string(path.substr(7)));
-            if (!in) {
-                error = std::string(path) + ": cannot be read";
-                return nullptr;
-            }
-            std::stringstream text;
-            text << in.rdbuf();
-            return &m_Files.emplace(std::string(path), Json::parse(text.str(), nullptr, true, true))
-                        .first->second;
-        });
-        RegisterAnimatorComponents(types);
-    }
-    ~ShippedAnimationsTest() override {
-        world.Clear();
-        AnimationAssets::SetSource(nullptr);
-    }
+    ShippedAnimationsTest() { RegisterAnimatorComponents(types); }
+    ~ShippedAnimationsTest() override { world.Clear(); }
 
+    EngineTest::ShippedAssets assets;
     World world;
     TypeRegistry types;
-
-private:
-    std::map<std::string, Json, std::less<>> m_Files;
 };
 
 TEST_F(ShippedAnimationsTest, EveryControllerLoadsWithItsClips) {
     FrameworkTest::LogCapture log;
     int controllers = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(AnimationsFolder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(
+             EngineTest::ShippedAssets::Folder("Assets/GameMain/Animations"))) {
         const std::string name = entry.path().filename().string();
         if (!name.ends_with(".controller.json")) continue;
         ++controllers;
