@@ -1,0 +1,37 @@
+#include "game/mechanisms/MechanismComponents.h"
+
+#include "engine/TypeRegistry.h"
+#include "game/mechanisms/BoltElement.h"
+#include "game/mechanisms/BoltParallelElement.h"
+#include "game/mechanisms/BoltParallelPin.h"
+#include "game/mechanisms/CoinElement.h"
+#include "game/mechanisms/MechanismTasks.h"
+#include "game/mechanisms/StoneElement.h"
+#include "game/mechanisms/TreasureElement.h"
+
+namespace GameMain {
+
+void RegisterMechanismComponents(Engine::TypeRegistry& types, Engine::BehaviourTaskRegistry& tasks) {
+    using B = BoltElement;
+    types.Register<BoltElement>("BoltElement")
+        .Inherit("BaseHandleElement")
+        .Field("m_SpriteRenderer", &B::m_SpriteRenderer)
+        .Field("m_ParticleSystem", &B::m_ParticleSystem)
+        .Field("m_CustomMoveSpeed", &B::m_CustomMoveSpeed);
+    using P = BoltParallelElement;
+    types.Register<BoltParallelElement>("BoltParallelElement")
+        .Inherit("BaseHandleElement")
+        .Field("m_Parallel", &P::m_Parallel)
+        .Field("m_Bolt", &P::m_Bolt)
+        .Field("m_ParticleSystem", &P::m_ParticleSystem)
+        .Field("m_State", &P::m_State)
+        .Field("m_CustomMoveSpeed", &P::m_CustomMoveSpeed);
+    types.Register<BoltParallelPin>("BoltParallelPin");
+    types.Register<CoinElement>("CoinElement").Inherit("BaseInteractionElement");
+    types.Register<TreasureElement>("TreasureElement").Inherit("AnimatorElement");
+    types.Register<StoneElement>("StoneElement").Inherit("BaseInteractionElement");
+    RegisterBoltTasks(tasks);
+    RegisterTimeTasks(tasks);
+}
+
+}  // namespace GameMain
