@@ -33,11 +33,11 @@ protected:
     void ChangeState() {
         ChangeState(typeid(T));
     }
+    // The same for a procedure known only by its type at run time (one a higher layer installed).
+    void ChangeState(std::type_index next);
 
 private:
     friend class ProcedureManager;
-
-    void ChangeState(std::type_index next);
 
     ProcedureManager* m_Manager = nullptr;
 };

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 
 #include "engine/Log.h"
 #include "engine/Subsystem.h"
@@ -16,7 +19,6 @@
 #include "game/shell/GameSettingComponent.h"
 #include "game/shell/GoToLevelEventArgs.h"
 #include "game/shell/ProcedureChangeScene.h"
-#include "game/shell/ProcedureGame.h"
 #include "game/shell/ProcedureLaunch.h"
 #include "game/shell/ProcedureMenu.h"
 #include "game/shell/ProcedurePreload.h"
@@ -156,8 +158,10 @@ void GameApplication::AddProcedures() {
     m_Procedure->AddProcedure(std::make_unique<ProcedurePreset>());
     m_Procedure->AddProcedure(std::make_unique<ProcedurePreload>());
     m_Procedure->AddProcedure(std::make_unique<ProcedureMenu>());
-    m_Procedure->AddProcedure(std::make_unique<ProcedureChangeScene>());
-    m_Procedure->AddProcedure(std::make_unique<ProcedureGame>());
+    std::optional<std::type_index> levelProcedure;
+    if (m_LevelProcedure) levelProcedure = std::type_index(typeid(*m_LevelProcedure));
+    m_Procedure->AddProcedure(std::make_unique<ProcedureChangeScene>(levelProcedure));
+    if (m_LevelProcedure) m_Procedure->AddProcedure(std::move(m_LevelProcedure));
 }
 
 void GameApplication::PublishStartLevel() {

@@ -58,6 +58,11 @@ public:
     Engine::BehaviourTaskRegistry& BehaviourTasks() { return m_Tasks; }
     void SetFormService(IFormService* forms) { m_Forms = forms; }
     void SetSoundService(ISoundService* sound) { m_Sound = sound; }
+    // The procedure that plays a loaded level (the play layer's), entered after each scene change.
+    // Without one a loaded level leads back to the menu.
+    void SetLevelProcedure(std::unique_ptr<Framework::ProcedureBase> procedure) {
+        m_LevelProcedure = std::move(procedure);
+    }
 
     // Fills GameEntry and enters ProcedureLaunch. Once.
     void Start();
@@ -116,6 +121,7 @@ private:
     ObjectPoolService m_ObjectPool;
     WebRequestService m_WebRequest;
     IFormService* m_Forms = nullptr;
+    std::unique_ptr<Framework::ProcedureBase> m_LevelProcedure;  // until Start hands it to the manager
     ISoundService* m_Sound = nullptr;
     std::unique_ptr<FrameUpdate> m_FrameUpdate;
     std::function<void(float, float)> m_FormUpdate;

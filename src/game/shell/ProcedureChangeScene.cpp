@@ -12,7 +12,6 @@
 #include "game/shell/IFormService.h"
 #include "game/shell/ISoundService.h"
 #include "game/shell/LevelProgress.h"
-#include "game/shell/ProcedureGame.h"
 #include "game/shell/ProcedureMenu.h"
 
 namespace GameMain {
@@ -68,7 +67,12 @@ Engine::Sequence ProcedureChangeScene::ChangeScene() {
     if (ISceneWaitForm* form = WaitForm(waitForm)) form->EffectClose();
     co_await Engine::Seconds(RevealSeconds);
     while (WaitFormIsFading(waitForm)) co_await Engine::NextFrame();
-    ChangeState<ProcedureGame>();
+    if (!m_LevelProcedure) {
+        Engine::Log::Error("No level procedure is installed to play '{0}'.", m_LevelSceneName);
+        ReturnToMenu();
+        co_return;
+    }
+    ChangeState(*m_LevelProcedure);
 }
 
 void ProcedureChangeScene::UnloadLevelScene() {

@@ -1,11 +1,12 @@
 // Changes the level scene behind the scene-wait form: unloads the level scene it loaded last, loads the
-// scene of the current level, uncovers it and enters the level procedure. The steps run as a timed sequence
-// on the procedure host. A level without a table row or a scene that fails to load leads back to the menu.
-// Owned by the procedure manager.
+// scene of the current level, uncovers it and enters the installed level procedure. The steps run as a timed
+// sequence on the procedure host. A level without a table row or a scene that fails to load leads back to the
+// menu. Owned by the procedure manager.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <typeindex>
 
 #include "engine/Sequence.h"
 #include "framework/event/EventHandler.h"
@@ -19,6 +20,11 @@ class ProcedureChangeScene final : public ProcedureBase {
 public:
     static constexpr int LevelMusicId = 2;
     static constexpr double RevealSeconds = 0.3;
+
+    // levelProcedure: the type of the procedure that plays a loaded level (installed by the play layer);
+    // none: a loaded level leads back to the menu.
+    explicit ProcedureChangeScene(std::optional<std::type_index> levelProcedure)
+        : m_LevelProcedure(levelProcedure) {}
 
     // The asset path of the level scene loaded last; empty before the first level.
     const std::string& LevelSceneName() const { return m_LevelSceneName; }
@@ -44,6 +50,7 @@ private:
     bool m_ChangeSceneFailed = false;
     std::string m_LevelSceneName;
     Engine::SequenceHandle m_Sequence;
+    std::optional<std::type_index> m_LevelProcedure;
 };
 
 }  // namespace GameMain

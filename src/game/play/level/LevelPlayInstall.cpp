@@ -1,0 +1,16 @@
+#include "game/play/level/LevelPlayInstall.h"
+
+#include <memory>
+
+#include "game/play/PlayComponents.h"
+#include "game/play/level/ProcedureGame.h"
+#include "game/shell/GameApplication.h"
+
+namespace GameMain {
+
+void InstallLevelPlay(GameApplication& game) {
+    RegisterPlayComponents(game.ComponentTypes());
+    game.SetLevelProcedure(std::make_unique<ProcedureGame>());
+}
+
+}  // namespace GameMain

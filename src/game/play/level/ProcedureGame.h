@@ -1,0 +1,45 @@
+// The level procedure: runs while a level scene is loaded and played. It settles contacts through the
+// interaction handlers, opens the result forms at the outcome, spawns the elements interactions ask for,
+// and leaves when a form asks for a new GameStage (the level again, a chosen level, the next level, the
+// level with its hint, or the menu). Owned by the procedure manager; installed by the play layer.
+#pragma once
+
+#include "framework/event/EventHandler.h"
+#include "game/play/ElementSpawner.h"
+#include "game/play/LevelOutcome.h"
+#include "game/play/level/InteractionHandlers.h"
+#include "game/shell/GameStage.h"
+#include "game/shell/ProcedureBase.h"
+
+namespace GameMain {
+
+class ProcedureGame final : public ProcedureBase {
+public:
+    ProcedureGame() : m_Interactions(m_Outcome, m_Spawner) {}
+
+    // The level is won or lost (for the interaction handlers and tests).
+    LevelOutcome& Outcome() { return m_Outcome; }
+    ElementSpawner& Spawner() { return m_Spawner; }
+
+protected:
+    void OnInit(Framework::ProcedureComponent* owner) override;
+    void OnEnter(Framework::ProcedureComponent* owner) override;
+    void OnUpdate(Framework::ProcedureComponent* owner, float elapseSeconds,
+                  float realElapseSeconds) override;
+    void OnLeave(Framework::ProcedureComponent* owner, bool isShutdown) override;
+
+private:
+    void OnGameStageEvent(Framework::EventSender sender, const Framework::EventArgs& e);
+    void ActOnGameStage(GameStage stage);
+    void StartTipWhenWanted();
+    static void StartTip();
+    static void OpenGameForm();
+
+    GameStage m_GameStage = GameStage::Undefined;
+    LevelOutcome m_Outcome;
+    ElementSpawner m_Spawner;
+    InteractionHandlers m_Interactions;
+    bool m_NeedClearPlayableControllerTipFunc = false;
+};
+
+}  // namespace GameMain
