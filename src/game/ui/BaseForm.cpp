@@ -1,0 +1,80 @@
+#include "game/ui/BaseForm.h"
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/FormGroupHelper.h"
+#include "game/ui/UIExtension.h"
+
+namespace GameMain {
+
+namespace {
+template <class T>
+T& FindOrAdd(Engine::SceneObject& object) {
+    T* found = object.GetComponent<T>();
+    return found ? *found : object.AddComponent<T>();
+}
+}  // namespace
+
+void BaseForm::SetMainFont(Engine::Font* font) {
+    if (!font) {
+        Engine::Log::Error("Main font is invalid.");
+        return;
+    }
+    s_MainFont = font;
+}
+
+void BaseForm::OnInit(Framework::UserData userData) {
+    UIFormLogic::OnInit(userData);
+    Engine::SceneObject& object = Owner();
+    Engine::Canvas& canvas = FindOrAdd<Engine::Canvas>(object);
+    canvas.SetOverrideSorting(true);
+    m_CachedCanvas = canvas;
+    m_OriginalDepth = canvas.SortingOrder();
+    m_CanvasGroup = FindOrAdd<Engine::CanvasGroup>(object);
+    FindOrAdd<Engine::RectTransform>(object).StretchOverParent();
+    FindOrAdd<Engine::GraphicRaycaster>(object);
+}
+
+void BaseForm::OnOpen(Framework::UserData userData) {
+    UIFormLogic::OnOpen(userData);
+    FadeIn();
+}
+
+void BaseForm::OnResume() {
+    UIFormLogic::OnResume();
+    FadeIn();
+}
+
+void BaseForm::FadeIn() {
+    m_CanvasGroup->SetAlpha(0);
+    StopAllSequences();
+    StartSequence(UIExtension::FadeToAlpha(m_CanvasGroup, 1, FadeTime));
+}
+
+void BaseForm::Close(bool ignoreFade) {
+    StopAllSequences();
+    Framework::UIManager* manager = Manager();
+    if (!manager) return;
+    if (ignoreFade) {
+        UIExtension::CloseUIForm(*manager, *this);
+        return;
+    }
+    StartSequence(UIExtension::FadeToAlpha(m_CanvasGroup, 0, FadeTime,
+                                           [this, manager] { UIExtension::CloseUIForm(*manager, *this); }));
+}
+
+void BaseForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+    const int old = Depth();
+    UIFormLogic::OnDepthChanged(uiGroupDepth, depthInUIGroup);
+    // Every canvas of the form moves by the same step, so nested ones keep their offsets.
+    const int delta =
+        FormGroupHelper::DepthFactor * uiGroupDepth + DepthFactor * depthInUIGroup - old + m_OriginalDepth;
+    Owner().GetComponentsInChildren(m_CachedCanvasContainer, true);
+    for (Engine::Canvas* canvas : m_CachedCanvasContainer)
+        canvas->SetSortingOrder(canvas->SortingOrder() + delta);
+    m_CachedCanvasContainer.clear();
+}
+
+}  // namespace GameMain

@@ -1,0 +1,58 @@
+// Base of every form of the game: the form fills the screen on its own canvas, fades in when it opens or
+// resumes and out before it closes, and keeps its nested canvases in drawing order inside its group's
+// band. Subclasses run the base first in OnInit, OnOpen and OnUpdate, and last in OnClose.
+// A component on a form's root object, owned by it; the form manager drives it.
+#pragma once
+
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/ui/UIFormLogic.h"
+
+namespace Engine {
+class Font;
+}
+
+namespace GameMain {
+
+class BaseForm : public Framework::UIFormLogic {
+public:
+    static constexpr int DepthFactor = 100;
+    static constexpr float FadeTime = 0.3f;
+
+    // The font shared by all forms; none is refused with an error and the stored one stays.
+    static void SetMainFont(Engine::Font* font);
+    static Engine::Font* MainFont() { return s_MainFont; }
+
+    void Close() { Close(false); }
+    // Fades out over FadeTime, then closes; with ignoreFade closes at once. A fade running stops where it is.
+    void Close(bool ignoreFade);
+
+    // The sorting order authored on the form's canvas.
+    int OriginalDepth() const { return m_OriginalDepth; }
+    // The sorting order the form's canvas has now.
+    int Depth() const { return m_CachedCanvas ? m_CachedCanvas->SortingOrder() : 0; }
+    Engine::CanvasGroup* GetCanvasGroup() const { return m_CanvasGroup.Get(); }
+
+    std::string_view TypeName() const override { return "BaseForm"; }
+
+protected:
+    void OnInit(Framework::UserData userData) override;
+    void OnOpen(Framework::UserData userData) override;
+    void OnResume() override;
+    void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
+
+private:
+    void FadeIn();
+
+    static inline Engine::Font* s_MainFont = nullptr;
+
+    Engine::Ref<Engine::Canvas> m_CachedCanvas;
+    Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
+    std::vector<Engine::Canvas*> m_CachedCanvasContainer;
+    int m_OriginalDepth = 0;
+};
+
+}  // namespace GameMain
