@@ -9,6 +9,7 @@
 #include "engine/render/scene/RenderComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "framework/resource/ResourceManager.h"
+#include "game/play/level/LevelPlayInstall.h"
 #include "game/shell/GameEntry.h"
 
 namespace App {
@@ -61,6 +62,7 @@ void GameHost::RegisterComponentTypes() {
     Engine::RegisterRenderComponents(types);
     Engine::RegisterParticleComponents(types);
     Engine::RegisterUIComponents(types);
+    GameMain::InstallLevelPlay(m_Game);
 }
 
 bool GameHost::OpenWindow() {

@@ -1,5 +1,5 @@
-// The whole game shell, headless, on the shipped assets and a settings store in a fresh directory: boots
-// GameApplication, runs frames and writes down each procedure it sees entered.
+// The whole game shell with level play, headless, on the shipped assets and a settings store in a fresh
+// directory: boots GameApplication, runs frames and writes down each procedure it sees entered.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "engine/HeadlessDriver.h"
 #include "framework/setting/SettingStore.h"
 #include "framework_support/TempDirectory.h"
+#include "game/play/level/LevelPlayInstall.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/GameSettingComponent.h"
@@ -54,6 +55,7 @@ protected:
         m_Game = std::make_unique<GameMain::GameApplication>(options);
         m_Game->SetFormService(forms);
         m_Game->SetSoundService(sound);
+        GameMain::InstallLevelPlay(*m_Game);
         m_Game->Start();
         NoteProcedure();
     }
