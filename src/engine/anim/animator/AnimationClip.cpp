@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/animator/AssetReading.h"
+
 namespace Engine {
 
 template <>
@@ -15,16 +17,7 @@ struct EnumNames<CurveInterpolation> {
 
 namespace {
 
-const Json& Member(const Json& j, const char* name, const FieldContext& ctx) {
-    auto it = j.find(name);
-    if (it == j.end()) ctx.Fail(std::string("missing \"") + name + "\"");
-    return *it;
-}
-
-template <class T>
-void ReadOptional(const Json& j, const char* name, T& out, const FieldContext& ctx) {
-    if (auto it = j.find(name); it != j.end()) FieldCodec<T>::Read(*it, out, ctx.Child(name));
-}
+using namespace AssetReading;
 
 CurveValue ReadRotation(const Json& j, const FieldContext& ctx) {
     if (j.is_array() && j.size() == 4) {
@@ -69,9 +62,9 @@ CurveKey ReadKey(const Json& j, const PropertyAddress& address, const FieldConte
     if (j.is_array() && j.size() == 2) {
         FieldCodec<float>::Read(j[0], key.Time, ctx.Child(size_t{0}));
         key.Value = ReadKeyValue(j[1], address, ctx.Child(1));
-    } else if (j.is_object()) {
-        FieldCodec<float>::Read(Member(j, "Time", ctx), key.Time, ctx.Child("Time"));
-        key.Value = ReadKeyValue(Member(j, "Value", ctx), address, ctx.Child("Value"));
+    } else if (j.is_object() && j.contains("Value")) {
+        Required(j, "Time", key.Time, ctx);
+        key.Value = ReadKeyValue(j["Value"], address, ctx.Child("Value"));
     } else {
         ctx.Fail("expected a key [time, value] or {\"Time\", \"Value\"}, got " + j.dump());
     }
@@ -91,40 +84,27 @@ std::vector<CurveKey> ReadKeys(const Json& j, const PropertyAddress& address, co
 }
 
 ClipCurve ReadCurve(const Json& j, const FieldContext& ctx) {
-    if (!j.is_object()) ctx.Fail("expected a curve object, got " + j.dump());
     ClipCurve curve;
-    ReadOptional(j, "Path", curve.Path, ctx);
+    Optional(j, "Path", curve.Path, ctx);
     std::string name;
-    FieldCodec<std::string>::Read(Member(j, "Property", ctx), name, ctx.Child("Property"));
+    Required(j, "Property", name, ctx);
     PropertyAddress address;
     if (!ParsePropertyAddress(name, address)) ctx.Child("Property").Fail("unknown property '" + name + "'");
     auto interpolation = CurveInterpolation::Linear;
-    ReadOptional(j, "Interpolation", interpolation, ctx);
+    Optional(j, "Interpolation", interpolation, ctx);
     if (address.Property == AnimatedProperty::Active) interpolation = CurveInterpolation::Constant;
-    curve.Curve =
-        AnimationCurve(address, ReadKeys(Member(j, "Keys", ctx), address, ctx.Child("Keys")), interpolation);
+    if (!j.contains("Keys")) ctx.Fail("missing \"Keys\"");
+    curve.Curve = AnimationCurve(address, ReadKeys(j["Keys"], address, ctx.Child("Keys")), interpolation);
     return curve;
 }
 
 AnimationEvent ReadEvent(const Json& j, const FieldContext& ctx) {
-    if (!j.is_object()) ctx.Fail("expected an event object, got " + j.dump());
     AnimationEvent e;
-    FieldCodec<float>::Read(Member(j, "Time", ctx), e.Time, ctx.Child("Time"));
-    FieldCodec<std::string>::Read(Member(j, "Name", ctx), e.Name, ctx.Child("Name"));
-    ReadOptional(j, "Arg", e.Arg, ctx);
+    Required(j, "Time", e.Time, ctx);
+    Required(j, "Name", e.Name, ctx);
+    Optional(j, "Arg", e.Arg, ctx);
     if (e.Time < 0) ctx.Child("Time").Fail("an event's time must not be negative");
     return e;
-}
-
-template <class T, class ReadOne>
-std::vector<T> ReadList(const Json& j, const char* name, const FieldContext& ctx, ReadOne readOne) {
-    std::vector<T> out;
-    auto it = j.find(name);
-    if (it == j.end()) return out;
-    const FieldContext list = ctx.Child(name);
-    if (!it->is_array()) list.Fail("expected an array, got " + it->dump());
-    for (size_t i = 0; i < it->size(); ++i) out.push_back(readOne((*it)[i], list.Child(i)));
-    return out;
 }
 
 }  // namespace
@@ -135,19 +115,23 @@ std::shared_ptr<const AnimationClip> AnimationClip::Read(const Json& json, const
 
 std::shared_ptr<const AnimationClip> AnimationClip::Read(const Json& json, const FieldContext& context,
                                                          const char* eventsKey) {
-    if (!json.is_object()) context.Fail("expected an object, got " + json.dump());
+    AsObject(json, context);
     auto clip = std::make_shared<AnimationClip>();
     clip->m_Name = context.File();
-    clip->m_Curves = ReadList<ClipCurve>(json, "Curves", context, ReadCurve);
-    if (eventsKey) clip->m_Events = ReadList<AnimationEvent>(json, eventsKey, context, ReadEvent);
+    ForEachObject(json, "Curves", context,
+                  [&](const Json& c, const FieldContext& at) { clip->m_Curves.push_back(ReadCurve(c, at)); });
+    if (eventsKey)
+        ForEachObject(json, eventsKey, context, [&](const Json& e, const FieldContext& at) {
+            clip->m_Events.push_back(ReadEvent(e, at));
+        });
     std::stable_sort(clip->m_Events.begin(), clip->m_Events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.Time < b.Time; });
 
     float last = clip->m_Events.empty() ? 0 : clip->m_Events.back().Time;
     for (const ClipCurve& c : clip->m_Curves) last = std::max(last, c.Curve.EndTime());
     clip->m_Duration = last;
-    if (auto it = json.find("Duration"); it != json.end()) {
-        FieldCodec<float>::Read(*it, clip->m_Duration, context.Child("Duration"));
+    if (json.contains("Duration")) {
+        Required(json, "Duration", clip->m_Duration, context);
         if (clip->m_Duration < 0) context.Child("Duration").Fail("must not be negative");
         if (!clip->m_Events.empty() && clip->m_Events.back().Time > clip->m_Duration)
             context.Child(eventsKey).Fail("an event lies after the end of the clip");

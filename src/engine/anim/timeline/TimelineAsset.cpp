@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator/AnimationAssets.h"
+#include "engine/anim/animator/AssetReading.h"
 
 namespace Engine {
 
@@ -26,52 +27,31 @@ struct EnumNames<ActivationPostPlayback> {
 
 namespace {
 
-template <class T>
-void ReadMember(const Json& j, const char* name, T& out, const FieldContext& ctx, bool required) {
-    auto it = j.find(name);
-    if (it != j.end())
-        FieldCodec<T>::Read(*it, out, ctx.Child(name));
-    else if (required)
-        ctx.Fail(std::string("missing \"") + name + "\"");
-}
-
-const Json& ObjectAt(const Json& j, const FieldContext& ctx) {
-    if (!j.is_object()) ctx.Fail("expected an object, got " + j.dump());
-    return j;
-}
-
-template <class ReadOne>
-void ForEachIn(const Json& j, const char* name, const FieldContext& ctx, ReadOne readOne) {
-    auto it = j.find(name);
-    if (it == j.end()) return;
-    const FieldContext list = ctx.Child(name);
-    if (!it->is_array()) list.Fail("expected an array, got " + it->dump());
-    for (size_t i = 0; i < it->size(); ++i) readOne(ObjectAt((*it)[i], list.Child(i)), list.Child(i));
-}
+using namespace AssetReading;
 
 TimelineClip ReadClip(const Json& j, const FieldContext& ctx) {
     TimelineClip item;
     std::string path;
-    ReadMember(j, "Clip", path, ctx, true);
+    Required(j, "Clip", path, ctx);
     std::string error;
     item.Clip = AnimationAssets::LoadClip(path, error);
     if (!item.Clip) ctx.Child("Clip").Fail(error);
-    ReadMember(j, "Start", item.Start, ctx, false);
-    ReadMember(j, "ClipIn", item.ClipIn, ctx, false);
-    ReadMember(j, "Speed", item.Speed, ctx, false);
-    ReadMember(j, "Loop", item.Loop, ctx, false);
+    Optional(j, "Start", item.Start, ctx);
+    Optional(j, "ClipIn", item.ClipIn, ctx);
+    Optional(j, "Speed", item.Speed, ctx);
+    Optional(j, "Loop", item.Loop, ctx);
     if (item.Start < 0 || item.ClipIn < 0) ctx.Fail("\"Start\" and \"ClipIn\" must not be negative");
     if (item.Speed <= 0) ctx.Child("Speed").Fail("must be above 0");
     item.Duration = std::max(item.Clip->Duration() - item.ClipIn, 0.0f) / item.Speed;
-    ReadMember(j, "Duration", item.Duration, ctx, false);
+    Optional(j, "Duration", item.Duration, ctx);
     if (item.Duration < 0) ctx.Child("Duration").Fail("must not be negative");
     return item;
 }
 
 TimelineInterval ReadInterval(const Json& j, const FieldContext& ctx) {
     TimelineInterval interval;
-    ReadMember(j, "Start", interval.Start, ctx, true);
-    ReadMember(j, "Duration", interval.Duration, ctx, true);
+    Required(j, "Start", interval.Start, ctx);
+    Required(j, "Duration", interval.Duration, ctx);
     if (interval.Start < 0 || interval.Duration < 0)
         ctx.Fail("\"Start\" and \"Duration\" must not be negative");
     return interval;
@@ -80,16 +60,17 @@ TimelineInterval ReadInterval(const Json& j, const FieldContext& ctx) {
 void ReadItems(TimelineTrack& track, const Json& j, const FieldContext& ctx) {
     switch (track.Kind) {
         case TimelineTrackKind::Animation:
-            ForEachIn(j, "Clips", ctx,
-                      [&](const Json& c, const FieldContext& at) { track.Clips.push_back(ReadClip(c, at)); });
+            ForEachObject(j, "Clips", ctx, [&](const Json& c, const FieldContext& at) {
+                track.Clips.push_back(ReadClip(c, at));
+            });
             std::stable_sort(track.Clips.begin(), track.Clips.end(),
                              [](const TimelineClip& a, const TimelineClip& b) { return a.Start < b.Start; });
             break;
         case TimelineTrackKind::Activation:
-            ForEachIn(j, "Intervals", ctx, [&](const Json& i, const FieldContext& at) {
+            ForEachObject(j, "Intervals", ctx, [&](const Json& i, const FieldContext& at) {
                 track.Intervals.push_back(ReadInterval(i, at));
             });
-            ReadMember(j, "PostPlayback", track.PostPlayback, ctx, false);
+            Optional(j, "PostPlayback", track.PostPlayback, ctx);
             break;
         case TimelineTrackKind::Transform:
             track.Curves = AnimationClip::Read(j, ctx, nullptr);
@@ -102,8 +83,8 @@ void ReadItems(TimelineTrack& track, const Json& j, const FieldContext& ctx) {
 
 TimelineTrack ReadTrack(const Json& j, const FieldContext& ctx) {
     TimelineTrack track;
-    ReadMember(j, "Name", track.Name, ctx, true);
-    ReadMember(j, "Type", track.Kind, ctx, true);
+    Required(j, "Name", track.Name, ctx);
+    Required(j, "Type", track.Kind, ctx);
     ReadItems(track, j, ctx);
     return track;
 }
@@ -117,16 +98,16 @@ std::shared_ptr<const TimelineAsset> TimelineAsset::Load(std::string_view assetP
 }
 
 std::shared_ptr<const TimelineAsset> TimelineAsset::Read(const Json& json, const FieldContext& context) {
-    ObjectAt(json, context);
+    AsObject(json, context);
     auto asset = std::make_shared<TimelineAsset>();
     asset->m_Name = context.File();
-    ForEachIn(json, "Tracks", context, [&](const Json& t, const FieldContext& at) {
+    ForEachObject(json, "Tracks", context, [&](const Json& t, const FieldContext& at) {
         TimelineTrack track = ReadTrack(t, at);
         if (asset->Find(track.Name) >= 0) at.Child("Name").Fail("a second track named '" + track.Name + "'");
         asset->m_Duration = std::max(asset->m_Duration, track.End());
         asset->m_Tracks.push_back(std::move(track));
     });
-    ReadMember(json, "Duration", asset->m_Duration, context, false);
+    Optional(json, "Duration", asset->m_Duration, context);
     if (asset->m_Duration < 0) context.Child("Duration").Fail("must not be negative");
     asset->ScheduleSignals();
     return asset;

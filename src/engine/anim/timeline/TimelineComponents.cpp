@@ -1,6 +1,7 @@
 #include "engine/anim/timeline/TimelineComponents.h"
 
 #include "engine/TypeRegistry.h"
+#include "engine/anim/animator/AssetReading.h"
 #include "engine/anim/timeline/TimelinePlayer.h"
 
 namespace Engine {
@@ -14,13 +15,9 @@ struct EnumNames<TimelineWrapMode> {
 template <>
 struct FieldCodec<TimelineBinding> {
     static void Read(const Json& j, TimelineBinding& out, const FieldContext& ctx) {
-        if (!j.is_object()) ctx.Fail("expected {\"Track\": name, \"Object\": path}, got " + j.dump());
-        auto track = j.find("Track");
-        auto object = j.find("Object");
-        if (track == j.end()) ctx.Fail("missing \"Track\"");
-        if (object == j.end()) ctx.Fail("missing \"Object\"");
-        FieldCodec<std::string>::Read(*track, out.Track, ctx.Child("Track"));
-        FieldCodec<Ref<SceneObject>>::Read(*object, out.Object, ctx.Child("Object"));
+        AssetReading::AsObject(j, ctx);
+        AssetReading::Required(j, "Track", out.Track, ctx);
+        AssetReading::Required(j, "Object", out.Object, ctx);
     }
 };
 
