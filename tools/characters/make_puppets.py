@@ -52,6 +52,8 @@ def shape(kind, fill, order, base, outline=True, softness=0.0, material=True, **
 
 def node(name, position=None, components=None, children=None, rotation=None):
     o = {"name": name}
+    if components and any(c["type"] == "RigidBody" for c in components):
+        o["layer"] = "RagDoll"
     if position is not None:
         o["position"] = position
     if rotation is not None:

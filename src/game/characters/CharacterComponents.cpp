@@ -1,0 +1,26 @@
+#include "game/characters/CharacterComponents.h"
+
+#include "engine/TypeRegistry.h"
+#include "game/characters/PuppetRig.h"
+#include "game/characters/RagDollComponent.h"
+#include "game/characters/RoleElement.h"
+#include "game/characters/WomanElement.h"
+
+namespace GameMain {
+
+void RegisterCharacterComponents(Engine::TypeRegistry& types) {
+    using H = HumanoidElement;
+    types.Register<HumanoidElement>("HumanoidElement")
+        .Inherit("AnimatorElement")
+        .Field("m_OffsetRotation", &H::m_OffsetRotation)
+        .Field("m_RagDollTriggerTime", &H::m_RagDollTriggerTime)
+        .Field("m_RagDollComponent", &H::m_RagDollComponent);
+    types.Register<RoleElement>("RoleElement")
+        .Inherit("HumanoidElement")
+        .Field("m_SkinRoots", &RoleElement::m_SkinRoots);
+    types.Register<WomanElement>("WomanElement").Inherit("HumanoidElement");
+    types.Register<RagDollComponent>("RagDollComponent");
+    types.Register<PuppetRig>("PuppetRig");
+}
+
+}  // namespace GameMain
