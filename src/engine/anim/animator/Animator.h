@@ -2,8 +2,8 @@
 // curves move the object's children and renderers. Plays a state, cross-fades to another over a fixed
 // time from the pose it shows, sends the clips' events to the receivers on its object, and lets its
 // controller be detached (a cutscene drives the object meanwhile, the pose stays as it was) and attached
-// again or swapped. Advances in the frame, or in the physics step when asked. Owned by its SceneObject;
-// the controller is shared with every animator that uses it.
+// again or swapped. Advances in the frame, or in the physics step when asked; while disabled it keeps its
+// state and pose. Owned by its SceneObject; the controller is shared with every animator that uses it.
 #pragma once
 
 #include <memory>
@@ -23,7 +23,8 @@ class Animator : public Component {
 public:
     std::string_view TypeName() const override { return "Animator"; }
 
-    // Switches to `state` at its start, at once. False, with a warning, for a state the controller lacks.
+    // Switches to `state` at its start, at once. False without a controller, and (warned) for a state the
+    // controller lacks.
     bool Play(std::string_view state);
     // Starts `state` from its beginning and blends the pose shown now into it over `fixedSeconds`.
     // Asking for the state that plays restarts it: callers that must not restart it ask by name first.
@@ -44,8 +45,9 @@ public:
     // Takes the controller away and returns it; the animator then writes nothing, so the pose stays as
     // it is until something else moves it.
     std::shared_ptr<const AnimatorController> DetachController();
-    // Binds `controller` to this object's hierarchy (once, here) and enters its default state; none
-    // detaches. The pose changes at the next update, so a cross-fade asked now blends from it.
+    // Binds `controller` to this object's hierarchy (once, here: attach again after changing the
+    // hierarchy) and enters its default state; none detaches. The pose changes at the next update, so a
+    // cross-fade asked now blends from the pose left by whatever drove the object meanwhile.
     void AttachController(std::shared_ptr<const AnimatorController> controller);
 
     // Authored: the controller's asset path, loaded at creation; empty for none.

@@ -40,7 +40,8 @@ public:
     void Pause();
     void Resume();
     // Ends playing or pausing: activation tracks leave their objects as they ask, time goes back to 0,
-    // and the stopped listeners are told. Nothing when stopped.
+    // and the stopped listeners are told. Nothing when stopped. A player destroyed while it plays tells
+    // no one; one that is disabled holds its time until enabled again.
     void Stop();
 
     TimelineState State() const { return m_State; }
