@@ -59,15 +59,15 @@ TEST_F(GameBootTest, PlayOnTheMainFormStartsTheSceneChangeBehindTheCurtain) {
     EXPECT_EQ(GameMain::GameEntry::UI(), &m_UI->Service());
     RunUntil([] { return false; }, 30);  // faded in
 
-    // The Play button is centred 560 canvas units above the bottom; one pixel a unit on the default screen.
-    Tap({540, 560});
+    // The Play button is centred 400 canvas units above the bottom; one pixel a unit on the default screen.
+    Tap({540, 400});
     ASSERT_TRUE(RunUntil([&] { return Has(UIFormId::SceneWait); }, 60)) << "Play starts the scene change";
     EXPECT_EQ(Current(), "GameMain::ProcedureChangeScene");
     GameMain::BaseForm* curtain = UIExtension::GetUIForm(m_UI->Manager(), UIFormId::SceneWait, "Top");
     GameMain::BaseForm* menu = UIExtension::GetUIForm(m_UI->Manager(), UIFormId::Main);
     ASSERT_TRUE(curtain && menu);
     EXPECT_GT(curtain->Depth(), menu->Depth()) << "the curtain draws over the menu";
-    EXPECT_EQ(m_UI->System().HitTest({540, 560}).Get(),
+    EXPECT_EQ(m_UI->System().HitTest({540, 400}).Get(),
               &curtain->Owner().GetTransform().Find("Cover")->Owner())
         << "and takes the taps meant for it";
 }
