@@ -98,21 +98,18 @@ void UIGroup::Update(float elapseSeconds, float realElapseSeconds) {
 }
 
 void UIGroup::Cover(UIFormLogic& form, bool covered) {
-    if (form.m_Covered == covered) return;
-    form.m_Covered = covered;
-    if (covered)
-        form.OnCover();
-    else
-        form.OnReveal();
+    Switch(form, form.m_Covered, covered, &UIFormLogic::OnCover, &UIFormLogic::OnReveal);
 }
 
 void UIGroup::PauseForm(UIFormLogic& form, bool paused) {
-    if (form.m_Paused == paused) return;
-    form.m_Paused = paused;
-    if (paused)
-        form.OnPause();
-    else
-        form.OnResume();
+    Switch(form, form.m_Paused, paused, &UIFormLogic::OnPause, &UIFormLogic::OnResume);
+}
+
+void UIGroup::Switch(UIFormLogic& form, bool& state, bool on, void (UIFormLogic::*onHook)(),
+                     void (UIFormLogic::*offHook)()) {
+    if (state == on) return;
+    state = on;
+    (form.*(on ? onHook : offHook))();
 }
 
 }  // namespace Framework

@@ -57,6 +57,9 @@ private:
 
     static void Cover(UIFormLogic& form, bool covered);
     static void PauseForm(UIFormLogic& form, bool paused);
+    // Sets the form's flag and runs the hook of the new state, unless it is in that state already.
+    static void Switch(UIFormLogic& form, bool& state, bool on, void (UIFormLogic::*onHook)(),
+                       void (UIFormLogic::*offHook)());
 
     std::string m_Name;
     int m_Depth;
