@@ -2,7 +2,10 @@
 
 #include "engine/HeadlessDriver.h"
 #include "engine/Log.h"
+#include "engine/anim/animator/AnimationAssets.h"
+#include "engine/anim/animator/AnimatorComponents.h"
 #include "engine/anim/particles/ParticleComponents.h"
+#include "engine/anim/timeline/TimelineComponents.h"
 #include "engine/host/WindowDriver.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -49,11 +52,15 @@ GameHost::GameHost(const AppOptions& options, const Framework::DataPaths& paths)
       m_Pointer(m_Game.World(), m_Input) {
     RegisterComponentTypes();
     m_Game.SetSoundService(&m_SoundService);
+    Engine::AnimationAssets::SetSource([this](std::string_view path, std::string& error) {
+        return m_Game.Resources().LoadJsonNow(path, error);
+    });
 }
 
 GameHost::~GameHost() {
     m_Game.Shutdown();  // the shell's objects go while physics, drawing and sound are still here
     m_Window.reset();
+    Engine::AnimationAssets::SetSource({});
 }
 
 void GameHost::RegisterComponentTypes() {
@@ -61,6 +68,8 @@ void GameHost::RegisterComponentTypes() {
     Engine::RegisterPhysicsComponents(types);
     Engine::RegisterRenderComponents(types);
     Engine::RegisterParticleComponents(types);
+    Engine::RegisterAnimatorComponents(types);
+    Engine::RegisterTimelineComponents(types);
     Engine::RegisterUIComponents(types);
     GameMain::InstallLevelPlay(m_Game);
 }
