@@ -32,6 +32,7 @@ void RegisterMechanismComponents(Engine::TypeRegistry& types, Engine::BehaviourT
     types.Register<StoneElement>("StoneElement").Inherit("BaseInteractionElement");
     RegisterBoltTasks(tasks);
     RegisterTimeTasks(tasks);
+    RegisterMoveTasks(tasks);
 }
 
 }  // namespace GameMain

@@ -1,0 +1,76 @@
+// A small level world for the mechanism and hint tests: physics with the game's layers (and no gravity
+// unless asked), tweens, the event bus and the constants table reached through GameEntry, the shipped
+// element templates, and the level camera's pointer path (60 pixels to a unit) for real taps and drags.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/SceneLoader.h"
+#include "engine/Subsystem.h"
+#include "engine/TypeRegistry.h"
+#include "engine/World.h"
+#include "engine/anim/tween/TweenManager.h"
+#include "engine/behaviour/BehaviourTaskRegistry.h"
+#include "engine/input/PointerGestures.h"
+#include "engine/physics/PhysicsPointerRaycaster.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "framework/datatable/DataTableManager.h"
+#include "framework/event/EventBus.h"
+#include "framework/resource/ResourceManager.h"
+#include "game/shell/GameDataTableComponent.h"
+
+namespace MechanismTest {
+
+using namespace Engine;
+
+class MechanismRig : public testing::Test {
+protected:
+    static constexpr float FrameTime = 1.0f / 60;
+    static constexpr float PixelsPerUnit = 60;
+
+    MechanismRig();
+    ~MechanismRig() override;
+
+    // A live copy of "ElementTemplates/<name>" at a world pose; overrides as a level file writes them.
+    SceneObject& Spawn(std::string_view name, Vec2 at, float degrees = 0, const Json& overrides = nullptr);
+    // A static box with a tag, in the way of things.
+    SceneObject& Wall(std::string name, Vec2 at, Vec2 size, std::string tag = "Bolt");
+    // Replaces the constants row; BoltMoveSpeed is the column the mechanisms read.
+    void SetBoltMoveSpeed(float speed);
+
+    void Frames(int count);
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / FrameTime + 0.5f)); }
+    double Now() const { return world.GetTime().GameTime; }
+
+    // The pointer, in world units: a press and release at a point; a press, `moves` even moves along a
+    // line and a release at its end.
+    void Tap(Vec2 at);
+    void Drag(Vec2 from, Vec2 to, int moves = 4);
+    static Vec2 ToScreen(Vec2 worldPoint);
+    static Vec2 ToWorld(Vec2 screenPoint);
+
+    World world;
+    // Tweens before physics: the physics step moves kinematic bodies to the poses the tweens set.
+    TweenManager tweens{world};
+    PhysicsWorld physics;
+    Framework::EventBus bus;
+    Framework::ResourceManager resources;
+    Framework::DataTableManager tables{resources, bus};
+    TypeRegistry types;
+    BehaviourTaskRegistry tasks;
+    SceneLoader loader;
+    GameMain::GameDataTableComponent* constants = nullptr;
+    PhysicsPointerRaycaster* caster = nullptr;
+    PointerGestures pointer;
+
+private:
+    class BusPump;
+    std::unique_ptr<BusPump> m_Pump;
+};
+
+}  // namespace MechanismTest
