@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <numeric>
 #include <vector>
 
 #include "common/AllocationCounter.h"
@@ -162,17 +162,22 @@ void BM_Step(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_Step, PlainPool)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Step, LayerPool)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-template <class Pool>
-double TimeSteps(Pool& pool, int steps) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < steps; ++i) pool.Step();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-           steps;
+// This thread's processor time: other programs on a busy machine do not count against either pool.
+double CpuMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+template <class Pool>
+double TimeSteps(Pool& pool, int steps) {
+    double start = CpuMicroseconds();
+    for (int i = 0; i < steps; ++i) pool.Step();
+    return (CpuMicroseconds() - start) / steps;
+}
+
+double Mean(const std::vector<double>& v) {
+    return std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
 }
 
 // Both pools advance in alternating blocks, so both see the same machine load.
@@ -182,13 +187,16 @@ void SideBySide(bool stirred) {
     int warmUp = stirred ? WarmUpSteps : 1500;
     for (int i = 0; i < warmUp; ++i) plain.Step(), layer.Step();
     std::vector<double> plainTimes, layerTimes;
-    for (int round = 0; round < 15; ++round) {
-        plainTimes.push_back(TimeSteps(plain, 40));
-        layerTimes.push_back(TimeSteps(layer, 40));
+    // The stirred pool's cost swings with how many bodies hit the walls; a long run evens that out.
+    for (int round = 0; round < 60; ++round) {
+        plainTimes.push_back(TimeSteps(plain, 25));
+        layerTimes.push_back(TimeSteps(layer, 25));
     }
-    double p = Median(plainTimes), l = Median(layerTimes);
-    std::printf("%s pool: Box2D alone %.1f us/step, through the physics layer %.1f us/step, ratio %.3f%s\n",
-                stirred ? "Stirred" : "Settled", p, l, l / p, stirred ? " (goal <= 1.25)" : "");
+    double p = Mean(plainTimes), l = Mean(layerTimes);
+    std::printf(
+        "%s pool: Box2D alone %.1f us/step, through the physics layer %.1f us/step (processor time), "
+        "ratio %.3f%s\n",
+        stirred ? "Stirred" : "Settled", p, l, l / p, stirred ? " (goal <= 1.25)" : "");
     std::printf("%s pool: Box2D contacts %d alone, %d with the contact volumes\n",
                 stirred ? "Stirred" : "Settled", plain.Contacts(), layer.Contacts());
 

@@ -1,3 +1,5 @@
+#include <box2d/b2_body.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -59,6 +61,17 @@ TEST_F(BodyTest, AForceActsOverOneStepOnly) {
     body.AddForce({0, 4, 0}, ForceMode::Impulse);
     EXPECT_NEAR(body.Velocity().y, 2, 1e-5f);
     EXPECT_NEAR(body.Mass(), 2, 1e-5f);
+}
+
+TEST_F(BodyTest, AContactVolumeWeighsNothing) {
+    SceneObject& hero = Make("Hero", {0, 0}, Kind::Dynamic);
+    Box(hero);
+    Circle(hero, 0.5f, true).SetOffset({3, 0});
+    hero.GetComponent<RigidBody>()->SetMass(0);  // the shapes decide
+    Step();
+    b2Body* body = hero.GetComponent<RigidBody>()->Box2DBody();
+    EXPECT_NEAR(body->GetLocalCenter().x, 0, 1e-5f);
+    EXPECT_NEAR(body->GetMass(), 1, 1e-4f);  // the unit box alone
 }
 
 TEST_F(BodyTest, GravityAndRotationSwitches) {

@@ -5,7 +5,8 @@
 // Contacts go to every component of the collider's object and of its body's object (enabled or not, so
 // counters kept by disabled components stay right), after the physics step. A collider that is switched
 // off, destroyed or moved to another body reports its exits at once, inside the call that did it. Layers
-// and tags are read when a pair first meets: a layer change refilters, a tag change does not.
+// and tags are read when a pair first meets: a layer change refilters, a tag change does not. A collider
+// whose object is moved under another body keeps its old one until it is switched off and on again.
 #pragma once
 
 #include <cstdint>

@@ -23,7 +23,8 @@ public:
         m_Def.isSensor = collider.IsTrigger();
         m_Def.friction = collider.Friction();
         m_Def.restitution = collider.Bounciness();
-        m_Def.density = collider.Density();
+        // A contact volume weighs nothing: it must not move the body's centre of mass.
+        m_Def.density = collider.IsTrigger() ? 0.0f : collider.Density();
     }
     void Add(const b2Shape& shape) override {
         m_Def.shape = &shape;
