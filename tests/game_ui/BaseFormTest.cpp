@@ -91,6 +91,16 @@ TEST_F(BaseFormTest, CloseWithoutFadeIsAtOnceAndWithFadeAfterTheFadeTime) {
     EXPECT_FALSE(UIExtension::HasUIForm(m_Manager, UIFormId::Main)) << "closed by 0.3 s";
 }
 
+TEST_F(BaseFormTest, AFormHiddenUnderAPausingFormClosesAtOnce) {
+    BaseForm& menu = OpenMain();
+    m_Assets.Write("GameMain/UI/UIForms/Modal.json", R"({"components": [{"type": "BaseForm"}]})");
+    m_Manager.OpenUIForm(FormPath("Modal"), "Default", 0, true);
+    Frame();
+    ASSERT_TRUE(menu.IsPaused());
+    menu.Close();
+    EXPECT_FALSE(menu.Available()) << "a hidden form cannot run a fade, so it does not wait for one";
+}
+
 TEST_F(BaseFormTest, AClosingFormFadesOutFromWhereTheFadeInStopped) {
     BaseForm& form = OpenMain();
     Frames(5);

@@ -57,7 +57,8 @@ void BaseForm::Close(bool ignoreFade) {
     StopAllSequences();
     Framework::UIManager* manager = Manager();
     if (!manager) return;
-    if (ignoreFade) {
+    // A hidden form (paused under another) has nothing to fade and could run no fade.
+    if (ignoreFade || !Owner().ActiveInHierarchy()) {
         UIExtension::CloseUIForm(*manager, *this);
         return;
     }

@@ -27,7 +27,8 @@ public:
     static Engine::Font* MainFont() { return s_MainFont; }
 
     void Close() { Close(false); }
-    // Fades out over FadeTime, then closes; with ignoreFade closes at once. A fade running stops where it is.
+    // Fades out over FadeTime, then closes; with ignoreFade, or while hidden, closes at once. A fade running
+    // stops where it is.
     void Close(bool ignoreFade);
 
     // The sorting order authored on the form's canvas.
