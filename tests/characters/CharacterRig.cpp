@@ -17,20 +17,6 @@
 
 namespace CharacterTest {
 
-namespace {
-
-template <class TRow>
-void LoadTable(Framework::DataTableManager& tables, const Framework::ResourceManager& resource,
-               std::string_view file) {
-    std::string bytes, error;
-    const std::string path = fmt::format("Assets/GameMain/DataTables/{0}.txt", file);
-    if (!resource.ReadAssetNow(path, bytes, error)) throw std::runtime_error(error);
-    tables.CreateDataTable<TRow>().ParseData(
-        path, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-}
-
-}  // namespace
-
 CharacterRig::CharacterRig()
     : m_Resource(Framework::AssetRoot(PINFALL_SOURCE_ASSET_DIR)), m_Tables(m_Resource, m_Event) {
     m_Physics = std::make_unique<Engine::PhysicsWorld>(
@@ -39,8 +25,8 @@ CharacterRig::CharacterRig()
     m_Tweens = std::make_unique<Engine::TweenManager>(m_World);
     Engine::AnimationAssets::SetSource(
         [this](std::string_view path, std::string& error) { return m_Resource.LoadJsonNow(path, error); });
-    LoadTable<GameMain::DRConstant>(m_Tables, m_Resource, "Constant");
-    LoadTable<GameMain::DRSkin>(m_Tables, m_Resource, "Skin");
+    LoadTable<GameMain::DRConstant>("Constant");
+    LoadTable<GameMain::DRSkin>("Skin");
 
     Engine::RegisterPhysicsComponents(m_Types);
     Engine::RegisterRenderComponents(m_Types);
@@ -94,8 +80,11 @@ Engine::SceneObject& CharacterRig::Find(std::string_view path) const {
     return *object;
 }
 
-const Framework::DataTable<GameMain::DRSkin>& CharacterRig::Skins() const {
-    return *m_Tables.GetDataTable<GameMain::DRSkin>();
+void CharacterRig::ReadTable(Framework::DataTableBase& table, std::string_view file) const {
+    std::string bytes, error;
+    const std::string path = fmt::format("Assets/GameMain/DataTables/{0}.txt", file);
+    if (!m_Resource.ReadAssetNow(path, bytes, error)) throw std::runtime_error(error);
+    table.ParseData(path, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
 }
 
 void CharacterRig::Steps(int count) {
@@ -103,7 +92,10 @@ void CharacterRig::Steps(int count) {
 }
 
 void CharacterRig::Frames(int count) {
-    for (int i = 0; i < count; ++i) m_World.Frame(Engine::HeadlessDriver::FrameTime);
+    for (int i = 0; i < count; ++i) {
+        m_World.Frame(Engine::HeadlessDriver::FrameTime);
+        m_Event.Update();
+    }
 }
 
 void CharacterRig::Seconds(float seconds) {

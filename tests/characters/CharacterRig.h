@@ -51,14 +51,25 @@ protected:
         return *element;
     }
 
-    // Physics steps and whole frames of the fixed 1/60 s.
+    // Physics steps, and whole frames of the fixed 1/60 s each followed by the bus's queue.
     void Steps(int count);
     void Frames(int count);
     void Seconds(float seconds);
 
     GameMain::GameSettingData& Saved() { return *m_GameSetting->Data(); }
     const GameMain::DRConstant& Constants() const { return *m_GameDataTable->DRConstant(); }
-    const Framework::DataTable<GameMain::DRSkin>& Skins() const;
+    const Framework::DataTable<GameMain::DRSkin>& Skins() const {
+        return *m_Tables.GetDataTable<GameMain::DRSkin>();
+    }
+    // The shipped table file (DataTables/{file}.txt) parsed into the rig's table of TRow.
+    template <class TRow>
+    const Framework::DataTable<TRow>& LoadTable(std::string_view file) {
+        Framework::DataTable<TRow>& table = m_Tables.CreateDataTable<TRow>();
+        ReadTable(table, file);
+        return table;
+    }
+
+    void ReadTable(Framework::DataTableBase& table, std::string_view file) const;
 
     Engine::World m_World;
     std::unique_ptr<Engine::PhysicsWorld> m_Physics;

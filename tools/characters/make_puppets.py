@@ -135,7 +135,9 @@ def face(look, base):
 def head(look, base):
     c = HEAD_CENTRE
     skin = SKIN_TONES[look["skin"]]
-    children = [piece("Ear", [-0.05, c - 0.02], shape("Circle", shade(skin, 0.95), "Ear", base, Radius=0.065))]
+    # No outline: a ringed ear on a round face reads as spectacles.
+    children = [piece("Ear", [-0.11, c - 0.03], shape("Circle", shade(skin, 0.88), "Ear", base, outline=False,
+                                                     Radius=0.055))]
     children += face(look, base)
     children += look["hair"](look, base)
     children += look["hat"](look, base)
@@ -147,6 +149,8 @@ def head(look, base):
 def torso(look, base):
     children = [arm("ArmBack", look, base, False), arm("ArmFront", look, base, True), head(look, base)]
     children += look["outfit"](look, base)
+    # Skirts and robes hang from the torso so that they go down with it as a rag doll.
+    children += look.get("skirt", lambda l, b: [])(look, base)
     components = [shape("RoundedRect", look["shirt"], "Torso", base, Size=[0.46, 0.52], Radius=0.15,
                         Offset=[0, 0.24])]
     body = limb_body({"type": "BoxCollider", "m_Size": [0.42, 0.48], "m_Offset": [0, 0.24]})
@@ -155,8 +159,7 @@ def torso(look, base):
 
 def rig(look, base):
     hips = node("Hips", [0, HIP_HEIGHT], children=[leg("LegBack", -0.06, look, base, False),
-                                                   leg("LegFront", 0.06, look, base, True), torso(look, base)]
-                + look.get("skirt", lambda l, b: [])(look, base))
+                                                   leg("LegFront", 0.06, look, base, True), torso(look, base)])
     shadow = piece("Shadow", [0, 0.01], {"type": "ShapeRenderer", "m_Shape": "Capsule", "m_Size": [0.85, 0.16],
                                          "m_FillColor": [0.1, 0.05, 0.15, 0.3], "m_Softness": 0.07,
                                          "m_SortingOrder": SHADOW_ORDER, "m_Material": SHADER})
@@ -182,7 +185,7 @@ def cap(radius, start, end, cx=0.0, cy=HEAD_CENTRE, steps=9, extra=()):
 
 def short_hair(look, base):
     hair = look["hair_colour"]
-    return [piece("Hair", [0, 0], shape("Polygon", hair, "HairFront", base, Points=cap(0.325, 40, 200))),
+    return [piece("Hair", [0, 0], shape("Polygon", hair, "HairFront", base, Points=cap(0.325, 45, 195))),
             piece("Fringe", [0.19, HEAD_CENTRE + 0.21], shape("Circle", hair, "HairFront", base, Radius=0.09))]
 
 
@@ -204,7 +207,7 @@ def explorer_hat(look, base):
 
 
 def knight_helmet(look, base):
-    return [piece("Helmet", [0, 0], shape("Polygon", "#C9D1DA", "Hat", base, Points=cap(0.34, 35, 215))),
+    return [piece("Helmet", [0, 0], shape("Polygon", "#C9D1DA", "Hat", base, Points=cap(0.34, 40, 215))),
             piece("Crest", [-0.02, HEAD_CENTRE + 0.31], shape("Rect", "#9AA5B1", "HatDetail", base,
                                                               Size=[0.07, 0.12])),
             piece("Plume", [-0.12, HEAD_CENTRE + 0.42], shape("Capsule", "#E53946", "HatDetail2", base,
@@ -216,6 +219,8 @@ def ninja_hood(look, base):
     return [piece("Hood", [0, 0], shape("Polygon", cloth, "Hood", base, Points=cap(0.33, 0, 345, steps=24))),
             piece("EyeBand", [0.14, HEAD_CENTRE + 0.03], shape("RoundedRect", SKIN_TONES[look["skin"]], "HoodBand", base,
                                                                outline=False, Size=[0.34, 0.15], Radius=0.07)),
+            piece("Mask", [0, 0], shape("Polygon", cloth, "Beard", base, outline=False,
+                                        Points=cap(0.3, -12, -168, steps=12))),
             piece("Headband", [0, HEAD_CENTRE + 0.13], shape("Rect", "#E53946", "Hat", base, Size=[0.62, 0.07])),
             piece("BandTail", [-0.36, HEAD_CENTRE + 0.07], shape("Capsule", "#E53946", "Hat", base,
                                                                  Size=[0.24, 0.07]), rotation=-25)]
@@ -223,7 +228,7 @@ def ninja_hood(look, base):
 
 def pirate_bandana(look, base):
     red = "#D62839"
-    return [piece("Bandana", [0, 0], shape("Polygon", red, "HairFront", base, Points=cap(0.33, 40, 200))),
+    return [piece("Bandana", [0, 0], shape("Polygon", red, "HairFront", base, Points=cap(0.33, 45, 195))),
             piece("Dot1", [0.05, HEAD_CENTRE + 0.22], shape("Circle", "#FFFFFF", "Hat", base, outline=False,
                                                             Radius=0.03)),
             piece("Dot2", [-0.13, HEAD_CENTRE + 0.18], shape("Circle", "#FFFFFF", "Hat", base, outline=False,
@@ -333,12 +338,14 @@ def long_hair(look, base):
     hair = look["hair_colour"]
     return [piece("BackHair", [-0.08, HEAD_CENTRE - 0.16], shape("RoundedRect", hair, "BackHair", base,
                                                                  Size=[0.48, 0.62], Radius=0.2)),
-            piece("Hair", [0, 0], shape("Polygon", hair, "HairFront", base, Points=cap(0.33, 40, 215))),
+            piece("Hair", [0, 0], shape("Polygon", hair, "HairFront", base, Points=cap(0.33, 45, 200))),
             piece("Fringe", [0.19, HEAD_CENTRE + 0.22], shape("Circle", hair, "HairFront", base, Radius=0.1)),
-            piece("Bow", [-0.2, HEAD_CENTRE + 0.25], shape("Polygon", "#FF4F9A", "Hat", base,
-                                                           Points=[[0, 0], [0.1, 0.07], [0.1, -0.07]])),
-            piece("Bow2", [-0.2, HEAD_CENTRE + 0.25], shape("Polygon", "#FF4F9A", "Hat", base,
-                                                            Points=[[0, 0], [-0.1, 0.07], [-0.1, -0.07]])),
+            piece("Bow", [-0.27, HEAD_CENTRE + 0.12], shape("Polygon", "#FF4F9A", "Hat", base,
+                                                            Points=[[0, 0], [0.09, 0.1], [0.11, -0.06]])),
+            piece("Bow2", [-0.27, HEAD_CENTRE + 0.12], shape("Polygon", "#FF4F9A", "Hat", base,
+                                                             Points=[[0, 0], [-0.11, 0.06], [-0.09, -0.1]])),
+            piece("BowKnot", [-0.27, HEAD_CENTRE + 0.12], shape("Circle", "#FF7DB6", "HatDetail", base,
+                                                                Radius=0.035)),
             piece("Lashes", [0.24, HEAD_CENTRE + 0.1], shape("Rect", OUTLINE, "FaceDetail", base, outline=False,
                                                              Size=[0.07, 0.02]), rotation=20)]
 
@@ -446,22 +453,23 @@ def tear_drop():
 
 
 def common_clips(wave_idle):
-    idle_arm = loop(1.6, 150, 170) if wave_idle else loop(1.6, -4, -8)
+    # The companion waves for help with her far arm, which stays clear of her face.
+    back_arm = loop(1.6, -100, -125, -100, -125) if wave_idle else loop(1.6, 4, 8)
     return {
-        "Idle": (clip(1.6, {"Torso": loop(1.6, 0, -1.5), "Head": loop(1.6, 0, 3), "ArmBack": loop(1.6, 4, 8),
-                            "ArmFront": idle_arm},
+        "Idle": (clip(1.6, {"Torso": loop(1.6, 0, -1.5), "Head": loop(1.6, 0, 3), "ArmBack": back_arm,
+                            "ArmFront": loop(1.6, -4, -8)},
                       "happy", hips_y=loop(1.6, HIP_HEIGHT, HIP_HEIGHT - 0.015)), True),
         "Run": (clip(0.5, {"Torso": [(0, -10)], "Head": [(0, 6)], "LegFront": loop(0.5, 35, 0, -35, 0),
                            "LegBack": loop(0.5, -35, 0, 35, 0), "ArmFront": loop(0.5, -40, 0, 40, 0),
                            "ArmBack": loop(0.5, 40, 0, -40, 0)},
                      "happy", hips_y=loop(0.5, HIP_HEIGHT, HIP_HEIGHT + 0.04, HIP_HEIGHT, HIP_HEIGHT + 0.04)), True),
-        "Fall": (clip(0.4, {"Head": [(0, 10)], "ArmFront": loop(0.4, 150, 170), "ArmBack": loop(0.4, -150, -170),
+        "Fall": (clip(0.4, {"Head": [(0, 10)], "ArmFront": loop(0.4, 120, 138), "ArmBack": loop(0.4, -108, -124),
                             "LegFront": loop(0.4, 25, 10), "LegBack": loop(0.4, -20, -5)}, "shout"), True),
         "Dead": (clip(0.5, {"Hips": [(0, 0), (0.5, 85)], "Head": [(0, 0), (0.5, -10)],
                             "ArmFront": [(0, 0), (0.5, 60)], "ArmBack": [(0, 0), (0.5, 120)],
                             "LegFront": [(0, 0), (0.5, -10)], "LegBack": [(0, 0), (0.5, 10)]},
                       "dead", hips_y=[(0, HIP_HEIGHT), (0.5, 0.33)]), False),
-        "Victory": (clip(0.8, {"Head": [(0, 5)], "ArmFront": loop(0.8, 145, 165), "ArmBack": loop(0.8, -145, -165),
+        "Victory": (clip(0.8, {"Head": [(0, 5)], "ArmFront": loop(0.8, 112, 128), "ArmBack": loop(0.8, -108, -124),
                                "LegFront": loop(0.8, 0, 15), "LegBack": loop(0.8, 0, -15)},
                          "shout", hips_y=loop(0.8, HIP_HEIGHT, HIP_HEIGHT + 0.12)), True),
         "Fail02": (clip(1.2, {"Torso": [(0, -12)], "Head": loop(1.2, -18, -13), "ArmFront": [(0, 6)],
@@ -471,9 +479,9 @@ def common_clips(wave_idle):
 
 
 def climb_clips():
-    up = clip(0.6, {"ArmFront": loop(0.6, 160, 120), "ArmBack": loop(0.6, 120, 160),
+    up = clip(0.6, {"ArmFront": loop(0.6, 145, 105), "ArmBack": loop(0.6, 105, 145),
                     "LegFront": loop(0.6, 40, 0), "LegBack": loop(0.6, 0, 40), "Head": [(0, 8)]}, "happy")
-    down = clip(0.6, {"ArmFront": loop(0.6, 120, 160), "ArmBack": loop(0.6, 160, 120),
+    down = clip(0.6, {"ArmFront": loop(0.6, 105, 145), "ArmBack": loop(0.6, 145, 105),
                       "LegFront": loop(0.6, 0, 40), "LegBack": loop(0.6, 40, 0), "Head": [(0, -8)]}, "happy")
     return {"ClimbUp": (up, True), "ClimbDown": (down, True)}
 
