@@ -10,7 +10,6 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/render/scene/RenderComponents.h"
-#include "engine/ui/UIComponents.h"
 #include "framework/resource/ResourceManager.h"
 #include "game/play/level/LevelPlayInstall.h"
 #include "game/shell/GameEntry.h"
@@ -49,7 +48,11 @@ GameHost::GameHost(const AppOptions& options, const Framework::DataPaths& paths)
       m_Physics(m_Game.World(), LoadPhysicsSettings(m_Game.Resources())),
       m_Render(m_Game.World()),
       m_SoundService(m_Game.Sound()),
-      m_Pointer(m_Game.World(), m_Input) {
+      m_UI(m_Game),
+      m_Pointer(m_Game.World(), m_Input, m_UI.Dispatcher()) {
+    m_UI.AttachInput(m_Input);
+    m_Input.SetListener(&m_Pointer);  // forms keep their ray caster; gestures go through the routing
+    m_UI.AttachTo(m_Render);
     RegisterComponentTypes();
     m_Game.SetSoundService(&m_SoundService);
     Engine::AnimationAssets::SetSource([this](std::string_view path, std::string& error) {
@@ -58,7 +61,9 @@ GameHost::GameHost(const AppOptions& options, const Framework::DataPaths& paths)
 }
 
 GameHost::~GameHost() {
-    m_Game.Shutdown();  // the shell's objects go while physics, drawing and sound are still here
+    m_Game.Shutdown();  // the shell's objects go while physics, drawing, forms and sound are still here
+    m_UI.DetachInput();
+    m_Input.SetListener(nullptr);
     m_Window.reset();
     Engine::AnimationAssets::SetSource({});
 }
@@ -70,7 +75,6 @@ void GameHost::RegisterComponentTypes() {
     Engine::RegisterParticleComponents(types);
     Engine::RegisterAnimatorComponents(types);
     Engine::RegisterTimelineComponents(types);
-    Engine::RegisterUIComponents(types);
     GameMain::InstallLevelPlay(m_Game);
 }
 
@@ -81,6 +85,8 @@ bool GameHost::OpenWindow() {
     m_Window = Engine::WindowDriver::Open(m_Game.World(), settings);
     if (!m_Window) return false;
     m_Window->SetInput(&m_Input);
+    const Engine::Window& window = m_Window->GetWindow();
+    m_UI.SetScreen(window.Layout().ViewSize(), window.SafeArea());
     m_Window->SetCallbacks(Callbacks());
     return true;
 }

@@ -17,6 +17,7 @@
 #include "framework/debugger/Debugger.h"
 #include "framework/log/DataPaths.h"
 #include "game/shell/GameApplication.h"
+#include "game/ui/GameUI.h"
 #include "game/ui/SoundExtension.h"
 
 namespace App {
@@ -42,6 +43,7 @@ private:
     Engine::PhysicsWorld m_Physics;
     Engine::RenderSystem m_Render;
     GameMain::SoundService m_SoundService;
+    GameMain::GameUI m_UI;
     Framework::Debugger m_Debugger;
     Engine::Input m_Input;
     PointerRouting m_Pointer;

@@ -2,10 +2,13 @@
 
 #include "engine/World.h"
 #include "engine/render/scene/Camera.h"
+#include "engine/ui/Canvas.h"
 
 namespace App {
 
-PointerRouting::PointerRouting(Engine::World& world, Engine::Input& input) : m_World(world), m_Input(input) {
+PointerRouting::PointerRouting(Engine::World& world, Engine::Input& input,
+                               Engine::GestureDispatcher& dispatcher)
+    : m_World(world), m_Input(input), m_Dispatcher(dispatcher) {
     m_Handle =
         input.Raycasters().Add(LevelPriority, [this](Engine::Vec2 point) -> Engine::Ref<Engine::Object> {
             Engine::PhysicsPointerRaycaster* caster = LevelCaster();
@@ -16,11 +19,20 @@ PointerRouting::PointerRouting(Engine::World& world, Engine::Input& input) : m_W
         Engine::Camera* camera = caster ? caster->GetComponent<Engine::Camera>() : nullptr;
         return camera ? camera->ScreenToWorld(point) : Engine::Vec3{};
     });
-    input.SetListener(&m_Dispatcher);
+}
+
+void PointerRouting::OnGesture(const Engine::GestureEvent& gesture) {
+    auto* target = dynamic_cast<Engine::SceneObject*>(gesture.Target.Get());
+    bool onForm = target && target->GetComponentInParent<Engine::Canvas>();
+    if (onForm || !target) {
+        m_Dispatcher.OnGesture(gesture);
+        return;
+    }
+    if (Engine::PhysicsPointerRaycaster* caster = LevelCaster()) caster->OnGesture(gesture);
 }
 
 PointerRouting::~PointerRouting() {
-    m_Input.SetListener(nullptr);
+    m_Dispatcher.SetScreenToWorld({});
     m_Input.Raycasters().Remove(m_Handle);
 }
 

@@ -1,7 +1,8 @@
-// Routes the pointer between the forms and the level: the forms' ray caster is asked first (the UI adds it
-// at a higher priority); what no form catches is asked of the level camera's physics ray caster, found
-// when a level is loaded. Gestures then go to the handlers on the object hit. Owned by the host; it must
-// outlive neither the World nor the Input it is given.
+// Routes the pointer between the forms and the level. What no form catches (the forms' ray caster is asked
+// first, at a higher priority) is asked of the level camera's physics ray caster, found once a level is
+// loaded. Gestures on forms go to the forms' dispatcher; gestures on level objects go through the level's
+// caster, so switching it off stops even a drag under way. Owned by the host, which makes it the Input's
+// listener; it must outlive neither the World, the Input nor the dispatcher it is given.
 #pragma once
 
 #include "engine/Ref.h"
@@ -11,14 +12,16 @@
 
 namespace App {
 
-class PointerRouting {
+class PointerRouting final : public Engine::IGestureListener {
 public:
     static constexpr int LevelPriority = 0;
 
-    PointerRouting(Engine::World& world, Engine::Input& input);
-    ~PointerRouting();
+    PointerRouting(Engine::World& world, Engine::Input& input, Engine::GestureDispatcher& dispatcher);
+    ~PointerRouting() override;
     PointerRouting(const PointerRouting&) = delete;
     PointerRouting& operator=(const PointerRouting&) = delete;
+
+    void OnGesture(const Engine::GestureEvent& gesture) override;
 
 private:
     // The live level caster, looked up again only after the last one went.
@@ -26,7 +29,7 @@ private:
 
     Engine::World& m_World;
     Engine::Input& m_Input;
-    Engine::GestureDispatcher m_Dispatcher;
+    Engine::GestureDispatcher& m_Dispatcher;
     Engine::Ref<Engine::PhysicsPointerRaycaster> m_Caster;
     int m_Handle = 0;
 };
