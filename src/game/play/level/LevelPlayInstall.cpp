@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/characters/CharacterComponents.h"
 #include "game/play/PlayComponents.h"
 #include "game/play/level/ProcedureGame.h"
 #include "game/shell/GameApplication.h"
@@ -10,6 +11,7 @@ namespace GameMain {
 
 void InstallLevelPlay(GameApplication& game) {
     RegisterPlayComponents(game.ComponentTypes());
+    RegisterCharacterComponents(game.ComponentTypes());
     game.SetLevelProcedure(std::make_unique<ProcedureGame>());
 }
 
