@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "game/characters/CharacterComponents.h"
+#include "game/hints/HintComponents.h"
+#include "game/mechanisms/MechanismComponents.h"
 #include "game/play/PlayComponents.h"
 #include "game/play/level/ProcedureGame.h"
 #include "game/shell/GameApplication.h"
@@ -12,6 +14,8 @@ namespace GameMain {
 void InstallLevelPlay(GameApplication& game) {
     RegisterPlayComponents(game.ComponentTypes());
     RegisterCharacterComponents(game.ComponentTypes());
+    RegisterMechanismComponents(game.ComponentTypes(), game.BehaviourTasks());
+    RegisterHintComponents(game.ComponentTypes());
     game.SetLevelProcedure(std::make_unique<ProcedureGame>());
 }
 
