@@ -7,6 +7,7 @@
 #include "engine/Sequence.h"
 #include "framework/datanode/DataNode.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "game/hints/TipController.h"
 #include "game/shell/GameStageEventArgs.h"
 #include "shell/ShellRig.h"
 
@@ -95,6 +96,16 @@ TEST_F(LevelRunTest, EntryResetsTheCoinCountsAndTheFlagsWaitForTheNextStage) {
     EXPECT_TRUE(GameEntry::DataNode()->Get("Game.CurrentLevelNeedTip", false));
     EXPECT_EQ(GameEntry::DataNode()->Get("Game.CoinRoleInteractiveCount", -1), 0);
     EXPECT_EQ(GameEntry::DataNode()->Get("Game.CoinMagmaInteractiveCount", -1), 0);
+}
+
+TEST_F(LevelRunTest, TheFirstLevelStartsItsHintOnEveryEntry) {
+    auto& tip = m_Game->World().CreateObject("Tip").AddComponent<GameMain::TipController>();
+    ASSERT_EQ(tip.CurrentIndex(), -1);
+    Publish(GameStageEventArgs::Create(GameStage::ReStart));
+    ASSERT_TRUE(RunUntilIn("GameMain::ProcedureChangeScene"));
+    ASSERT_TRUE(RunUntilIn("GameMain::ProcedureGame"));
+    EXPECT_FALSE(GameEntry::DataNode()->Get("Game.CurrentLevelNeedTip", true)) << "not asked for";
+    EXPECT_EQ(tip.CurrentIndex(), 0) << "started anyway";
 }
 
 Engine::Sequence WaitLong(bool& finished) {

@@ -60,7 +60,7 @@ class LevelRig : public ShellTest::ShellRig {
 protected:
     ~LevelRig() override;
 
-    // Boots into level 1's run; forms may be none.
+    // Boots into level 1's run; forms may be none (m_Forms, say).
     void StartLevel(GameMain::IFormService* forms = nullptr);
 
     GameMain::ProcedureGame& Level() const;
@@ -109,6 +109,7 @@ protected:
     void Steps(int count);
     double Now() const;
 
+    FormJournal m_Forms;  // outlives the game, which closes its forms as it leaves
     std::unique_ptr<Engine::TweenManager> m_Tweens;
     std::unique_ptr<Engine::PhysicsWorld> m_Physics;
 
