@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/render/scene/RenderComponents.h"
 #include "framework/resource/ResourceManager.h"
+#include "game/platform/PlatformComponent.h"
 #include "game/play/level/LevelPlayInstall.h"
 #include "game/shell/GameEntry.h"
 
@@ -102,6 +103,7 @@ Engine::WindowCallbacks GameHost::Callbacks() {
 int GameHost::Run() {
     if (!m_Options.Headless && !OpenWindow()) return 2;
     m_Game.Start();
+    GameMain::GameEntry::Platform()->SetInput(&m_Input);  // the back key goes to the host
     long frames = 0;
     if (m_Window) {
         frames = m_Window->Run(m_Options.Frames);

@@ -2,6 +2,7 @@
 // service. One per platform (the phone's host activity, the desktop); owned by the PlatformComponent.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,15 @@ namespace GameMain {
 using EventValue = std::variant<int, std::string>;
 // Key/value pairs of one analytics event, in the order they were added.
 using EventProperties = std::vector<std::pair<std::string, EventValue>>;
+
+// How a back-end speaks for the host: a message by name (a method and one text argument) to the root object
+// objectName (see HostMessages).
+using MessageSender =
+    std::function<void(std::string_view objectName, std::string_view method, std::string_view argument)>;
+
+// The object the host addresses, and the message it sends there when a rewarded video pays out.
+inline constexpr std::string_view PlatformObjectName = "Platform";
+inline constexpr std::string_view RewardAdSuccessMessage = "OnRewardAdSuccessCallBack";
 
 class IPlatform {
 public:

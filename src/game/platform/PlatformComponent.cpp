@@ -2,7 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/ISoundService.h"
+
+#if PINFALL_PLATFORM_ANDROID
+#include "game/platform/android/PlatformAndroid.h"
+#else
 #include "game/platform/PlatformEditor.h"
+#endif
 
 namespace GameMain {
 namespace {
@@ -14,15 +25,63 @@ std::string KeyText(const EventValue& key) {
     return std::visit([](const auto& held) { return fmt::format("{0}", held); }, key);
 }
 
+// The phone's host calls back on threads of its own; the desktop stand-in grants at once.
+std::unique_ptr<IPlatform> MakeBuildPlatform(PlatformComponent& component) {
+#if PINFALL_PLATFORM_ANDROID
+    return std::make_unique<PlatformAndroid>(PlatformAndroid::InstalledHost(), component.PostForUpdate());
+#else
+    return std::make_unique<PlatformEditor>(component.SendNow());
+#endif
+}
+
 }  // namespace
 
-PlatformComponent::PlatformComponent() : PlatformComponent(std::make_unique<PlatformEditor>()) {}
+PlatformComponent::PlatformComponent() : PlatformComponent(MakeBuildPlatform) {}
 
 PlatformComponent::PlatformComponent(std::unique_ptr<IPlatform> platform) : m_Platform(std::move(platform)) {}
+
+PlatformComponent::PlatformComponent(const PlatformFactory& makePlatform) : m_Platform(makePlatform(*this)) {}
+
+MessageSender PlatformComponent::SendNow() {
+    return [this](std::string_view objectName, std::string_view method, std::string_view argument) {
+        HostMessages::Send(GetWorld(), objectName, method, argument);
+    };
+}
+
+MessageSender PlatformComponent::PostForUpdate() {
+    return [this](std::string_view objectName, std::string_view method, std::string_view argument) {
+        m_HostMessages.Post(objectName, method, argument);
+    };
+}
 
 void PlatformComponent::OnCreate() {
     m_EventProperties.reserve(ScratchPairs);
     m_Platform->Init();
+}
+
+void PlatformComponent::OnUpdate() {
+    m_HostMessages.Deliver(GetWorld());
+    if (m_Input && m_Input->BackPressed()) m_Platform->OnPressEscape();
+}
+
+void PlatformComponent::ShowRewardAd(std::function<void()> successCallback, const std::string& tag) {
+    if (ISoundService* music = GameEntry::Sound()) music->PauseMusic();
+    m_RewardAdSuccessCallBack = std::move(successCallback);
+    m_Platform->ShowRewardAd(tag);
+}
+
+void PlatformComponent::OnRewardAdSuccessCallBack(const std::string& tag) {
+    if (ISoundService* music = GameEntry::Sound()) music->ResumeMusic();
+    Engine::Log::Info("RewardAdSuccessCallBack:{0}", tag);
+    // Taken out before it runs: the action may ask for the next reward, which must stay pending.
+    std::function<void()> action = std::exchange(m_RewardAdSuccessCallBack, nullptr);
+    if (action) action();
+}
+
+bool PlatformComponent::OnHostMessage(std::string_view method, std::string_view argument) {
+    if (method != RewardAdSuccessMessage) return false;
+    OnRewardAdSuccessCallBack(std::string(argument));
+    return true;
 }
 
 void PlatformComponent::RepeateRefreshBannerAd() {

@@ -1,24 +1,53 @@
-// The game's one door to the host platform: banner and rewarded advertisements and analytics events, over
-// an IPlatform back-end it owns (the desktop back-end unless another is given). Lives on the persistent
+// The game's one door to the host platform: banner and rewarded advertisements, analytics events and the back
+// key, over an IPlatform back-end it owns, and the receiver of the host's messages to "Platform". The
+// back-end of a build is chosen when it is compiled: PlatformAndroid for Android (PINFALL_PLATFORM_ANDROID,
+// set by the build when CMake targets Android), PlatformEditor everywhere else. Lives on the persistent
 // object named "Platform" and is reached as GameEntry::Platform().
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/Component.h"
+#include "game/platform/HostMessages.h"
+#include "game/platform/IMessageReceiver.h"
 #include "game/platform/IPlatform.h"
+
+namespace Engine {
+class Input;
+}
 
 namespace GameMain {
 
-class PlatformComponent final : public Engine::Component {
+class PlatformComponent final : public Engine::Component, public IMessageReceiver {
 public:
-    static constexpr std::string_view ObjectName = "Platform";
+    static constexpr std::string_view ObjectName = PlatformObjectName;
     static constexpr double BannerRefreshSeconds = 60;
 
+    // Makes a back-end that may reach the component by message (SendNow, PostForUpdate).
+    using PlatformFactory = std::function<std::unique_ptr<IPlatform>(PlatformComponent&)>;
+
+    // The back-end of this build.
     PlatformComponent();
     explicit PlatformComponent(std::unique_ptr<IPlatform> platform);
+    explicit PlatformComponent(const PlatformFactory& makePlatform);
+
+    // Host messages delivered before the call returns; main thread only.
+    MessageSender SendNow();
+    // Host messages queued from any thread and delivered in this component's next update.
+    MessageSender PostForUpdate();
+
+    // The input whose back key is passed to the host each frame; none (the default) passes none. Not owned;
+    // it must outlive this component or be cleared first.
+    void SetInput(const Engine::Input* input) { m_Input = input; }
+
+    // Pauses the music, keeps successCallback in place of any earlier one and asks for the video.
+    void ShowRewardAd(std::function<void()> successCallback, const std::string& tag);
+    // The reward arrived: resumes the music, logs the tag and runs the kept action, if any, once.
+    void OnRewardAdSuccessCallBack(const std::string& tag);
 
     bool CanShowRewardAd() { return m_Platform->CanShowRewardAd(); }
     void ShowInteractionAd() { m_Platform->ShowInteractionAd(); }
@@ -40,17 +69,25 @@ public:
     // eventParams alternates key, value; a key is taken as its text.
     void TrackEvent(std::string_view eventName, std::span<const EventValue> eventParams);
 
+    // "OnRewardAdSuccessCallBack" with the tag.
+    bool OnHostMessage(std::string_view method, std::string_view argument) override;
+
     std::string_view TypeName() const override { return "PlatformComponent"; }
 
 protected:
     void OnCreate() override;
+    // Delivers the host's queued messages, then passes a back key pressed in this frame to the host.
+    void OnUpdate() override;
 
 private:
     void AddProperty(std::string_view key, EventValue value);
     void TrackScratch(std::string_view eventName);
 
+    HostMessages m_HostMessages;  // before the back-end, which may post into it until it is gone
     std::unique_ptr<IPlatform> m_Platform;
+    std::function<void()> m_RewardAdSuccessCallBack;
     EventProperties m_EventProperties;
+    const Engine::Input* m_Input = nullptr;
 };
 
 }  // namespace GameMain

@@ -13,7 +13,7 @@ void PlatformEditor::Init() {
 }
 
 void PlatformEditor::ShowRewardAd(const std::string& tag) {
-    if (m_DeliverReward) m_DeliverReward(tag);
+    if (m_SendMessage) m_SendMessage(PlatformObjectName, RewardAdSuccessMessage, tag);
 }
 
 void PlatformEditor::TrackEvent(std::string_view eventName, const EventProperties& properties) {

@@ -2,7 +2,6 @@
 // the log as one line each. Owned by the PlatformComponent.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "game/platform/IPlatform.h"
@@ -11,13 +10,11 @@ namespace GameMain {
 
 class PlatformEditor final : public IPlatform {
 public:
-    // Delivers the reward message for a tag, as the host would, to the object named "Platform".
-    using RewardMessage = std::function<void(const std::string& tag)>;
-
-    explicit PlatformEditor(RewardMessage deliverReward = {}) : m_DeliverReward(std::move(deliverReward)) {}
+    // sendMessage delivers the host's messages at once; with none, rewards are never delivered.
+    explicit PlatformEditor(MessageSender sendMessage = {}) : m_SendMessage(std::move(sendMessage)) {}
 
     void Init() override;
-    // The reward arrives before this returns.
+    // Sends the reward message for the tag to "Platform": the reward arrives before this returns.
     void ShowRewardAd(const std::string& tag) override;
     bool CanShowRewardAd() override { return true; }
     void ShowInteractionAd() override {}
@@ -30,7 +27,7 @@ public:
 private:
     static constexpr std::size_t BuilderCapacity = 100;
 
-    RewardMessage m_DeliverReward;
+    MessageSender m_SendMessage;
     std::string m_TrackEventStringBuilder;
 };
 
