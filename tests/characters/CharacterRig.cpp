@@ -74,6 +74,11 @@ Engine::SceneObject& CharacterRig::Load(std::string_view sceneText) {
     return *roots.front();
 }
 
+void CharacterRig::LoadStanding(std::string_view templateName, std::string_view name, float x) {
+    Load(fmt::format(R"({{"objects": [{0}, {1}]}})", Floor(std::string(name) + "Floor", x - 10, x + 10, 0),
+                     Instance(name, templateName, x, 0)));
+}
+
 Engine::SceneObject& CharacterRig::Find(std::string_view path) const {
     Engine::SceneObject* object = m_World.Find(path);
     if (!object) throw std::runtime_error("no object at " + std::string(path));

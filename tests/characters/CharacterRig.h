@@ -51,6 +51,14 @@ protected:
         return *element;
     }
 
+    // An instance of a shipped template ("Role", "Woman") standing at (x, 0) on a floor of its own.
+    template <class T>
+    T& Standing(std::string_view templateName, std::string_view name, float x) {
+        LoadStanding(templateName, name, x);
+        return Element<T>(name);
+    }
+    void LoadStanding(std::string_view templateName, std::string_view name, float x);
+
     // Physics steps, and whole frames of the fixed 1/60 s each followed by the bus's queue.
     void Steps(int count);
     void Frames(int count);

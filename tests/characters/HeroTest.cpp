@@ -21,16 +21,10 @@ using GameMain::WomanElement;
 class HeroTest : public CharacterRig {
 protected:
     RoleElement& Hero(float x = 0, std::string_view name = "Hero") {
-        Load(fmt::format(R"({{"objects": [{0}, {1}]}})",
-                         Floor(std::string(name) + "Floor", x - 10, x + 10, 0),
-                         Instance(name, "Role", x, 0)));
-        return Element<RoleElement>(name);
+        return Standing<RoleElement>("Role", name, x);
     }
     WomanElement& Companion(float x, std::string_view name = "Woman") {
-        Load(fmt::format(R"({{"objects": [{0}, {1}]}})",
-                         Floor(std::string(name) + "Floor", x - 10, x + 10, 0),
-                         Instance(name, "Woman", x, 0)));
-        return Element<WomanElement>(name);
+        return Standing<WomanElement>("Woman", name, x);
     }
     // A lava-like element whose contact volume covers `at`, and a plain wall beside it.
     void Probes(Engine::Vec3 at) {

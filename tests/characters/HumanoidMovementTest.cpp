@@ -14,13 +14,11 @@ using GameMain::WomanElement;
 
 class HumanoidMovementTest : public CharacterRig {
 protected:
-    // A companion standing at (x, 0) on a floor from x - 20 to x + 20, settled.
+    // A companion standing at (x, 0) on a floor of its own, settled.
     WomanElement& Standing(float x = 0, std::string_view name = "Walker") {
-        Load(fmt::format(R"({{"objects": [{0}, {1}]}})",
-                         Floor(std::string(name) + "Floor", x - 20, x + 20, 0),
-                         Instance(name, "Woman", x, 0)));
+        WomanElement& walker = CharacterRig::Standing<WomanElement>("Woman", name, x);
         Steps(10);
-        return Element<WomanElement>(name);
+        return walker;
     }
     static float X(const WomanElement& walker) { return walker.GetTransform().Position().x; }
     static float Y(const WomanElement& walker) { return walker.GetTransform().Position().y; }

@@ -398,7 +398,8 @@ def character(name, tag, element, controller, looks, base, extra_fields):
         # The contact volume first: references to the element's collider take the first one.
         {"type": "BoxCollider", "m_IsTrigger": True, "m_Size": [0.56, 1.4], "m_Offset": [0, 0.74]},
         {"type": "CapsuleCollider", "m_Radius": 0.26, "m_Height": 1.46, "m_Offset": [0, 0.73], "m_Friction": 0.1},
-        {"type": "RigidBody", "m_Mass": 1, "m_FreezeRotation": True},
+        # Drawn between its last two physics poses, so the walk does not stutter on a 60 Hz screen.
+        {"type": "RigidBody", "m_Mass": 1, "m_FreezeRotation": True, "m_Interpolate": True},
         fields]
     return {"comment": "Written by tools/characters/make_puppets.py; change the script, not this file.",
             "name": name, "tag": tag, "layer": "Character", "rotation": [0, 90, 0], "components": components,
