@@ -243,6 +243,8 @@ void HumanoidElement::HopIfStuck(Vec3 velocity) {
     }
     m_StuckTime += Engine::Time::FixedDeltaTime;
     if (m_StuckTime <= StuckSeconds || std::fabs(velocity.x) >= StuckSideSpeed) return;
+    // The room is measured to whatever is above; with nothing above at all there is no hop, as the levels
+    // were tuned with.
     const Vec3 top = GetTriggerUp() - Vec3{0, HopRayStart, 0};
     if (Cast(top, {0, 1, 0}) && m_RaycastHit.Distance - HopRoomOffset >= HopRoom)
         m_Rigidbody->SetVelocity({velocity.x, Tuning().VerticalSpeed(), velocity.z});
