@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <ostream>
@@ -23,21 +24,6 @@ using GameMain::PlatformEditor;
 using PinfallTest::PlatformRig;
 using PinfallTest::RecordingPlatform;
 using testing::ElementsAre;
-
-// A back-end whose banner is up, counting the shows.
-class BannerUp final : public GameMain::IPlatform {
-public:
-    int* Shows;
-    explicit BannerUp(int* shows) : Shows(shows) {}
-    void Init() override {}
-    void ShowRewardAd(const std::string&) override {}
-    bool CanShowRewardAd() override { return false; }
-    void ShowInteractionAd() override {}
-    bool BannerAdIsShow() override { return true; }
-    void ShowBannerAd() override { ++*Shows; }
-    void OnPressEscape() override {}
-    void TrackEvent(std::string_view, const GameMain::EventProperties&) override {}
-};
 
 struct TrackCase {
     const char* Name;
@@ -109,15 +95,16 @@ TEST(PlatformComponentTest, ScratchPairsDoNotCarryOverToTheNextEvent) {
 
 TEST(PlatformComponentTest, BannerRefreshesEveryMinuteWithoutStacking) {
     Engine::World world;
-    int shows = 0;
-    auto& platform =
-        world.CreateObject("Platform").AddComponent<PlatformComponent>(std::make_unique<BannerUp>(&shows));
+    std::vector<std::string> calls;
+    auto& platform = world.CreateObject("Platform")
+                         .AddComponent<PlatformComponent>(std::make_unique<RecordingPlatform>(&calls));
+    auto shows = [&] { return std::count(calls.begin(), calls.end(), "ShowBannerAd"); };
     platform.RepeateRefreshBannerAd();
     platform.RepeateRefreshBannerAd();
     for (int second = 0; second < 59; ++second) world.Frame(1.0f);
-    EXPECT_EQ(shows, 0);
+    EXPECT_EQ(shows(), 0);
     for (int second = 0; second < 62; ++second) world.Frame(1.0f);
-    EXPECT_EQ(shows, 2);
+    EXPECT_EQ(shows(), 2);
 }
 
 // Ten minutes of play with a level entered every 45 s (which shows the banner only when it is down); the

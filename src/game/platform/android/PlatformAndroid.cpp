@@ -105,7 +105,8 @@ PlatformAndroid::~PlatformAndroid() {
     }
     JNIEnv* env = Env();
     if (!env) return;
-    for (jobject global : {m_HostActivity, jobject(m_Analytics), m_EventProperties, jobject(m_Integer)})
+    for (jobject global :
+         std::initializer_list<jobject>{m_HostActivity, m_Analytics, m_EventProperties, m_Integer})
         if (global) env->DeleteGlobalRef(global);
 }
 
