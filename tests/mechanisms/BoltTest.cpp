@@ -35,6 +35,12 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds / FrameTime) && !done(); ++i) Frames(1);
         return done() ? Now() : -1;
     }
+    // Pulls the bolt into a "Bolt"-tagged stop 1.25 units beyond its end; the game time it was blocked.
+    double PullIntoStop(BoltElement& bolt) {
+        Wall("Stop", {0, 3.5f}, {2, 0.5f});
+        Tap({0, 0});
+        return RunUntil([&] { return bolt.IsShaking(); }, 1);
+    }
     static float Lean(const BoltElement& bolt) {
         return std::fabs(DeltaAngle(0, bolt.GetTransform().Rotation().ZAngle()));
     }
@@ -142,10 +148,8 @@ TEST_F(BoltRig, WithoutAnySpeedTheBoltStaysShut) {
 
 TEST_F(BoltRig, ABlockedBoltShakesBackToItsOriginAndCanBePulledAgain) {
     BoltElement& bolt = MakeBolt();
-    Wall("Stop", {0, 3.5f}, {2, 0.5f});
     auto* sparks = bolt.Owner().GetTransform().Find("Sparks")->Owner().GetComponent<ParticleEffect>();
-    Tap({0, 0});
-    const double blocked = RunUntil([&] { return bolt.IsShaking(); }, 1);
+    const double blocked = PullIntoStop(bolt);
     ASSERT_GT(blocked, 0);
     EXPECT_GT(bolt.GetTransform().Position().y, 1);
     EXPECT_TRUE(sparks->IsAlive());
@@ -174,9 +178,7 @@ TEST_F(BoltRig, ABlockedBoltShakesBackToItsOriginAndCanBePulledAgain) {
 
 TEST_F(BoltRig, ASecondBlockDuringTheShakeIsIgnored) {
     BoltElement& bolt = MakeBolt();
-    Wall("Stop", {0, 3.5f}, {2, 0.5f});
-    Tap({0, 0});
-    const double blocked = RunUntil([&] { return bolt.IsShaking(); }, 1);
+    const double blocked = PullIntoStop(bolt);
     ASSERT_GT(blocked, 0);
     Seconds(0.1f);
     Wall("Another", bolt.GetTransform().Position().XY(), {1, 1});

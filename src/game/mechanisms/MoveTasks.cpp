@@ -15,37 +15,29 @@ namespace {
 
 using Engine::TaskStatus;
 
-class HumanoidMoveAction final : public Engine::BehaviourTask {
+// Each tick orders the walk anew: to where the target stands now, or (Follow) after the target itself.
+template <class Character, bool Follow>
+class MoveAction final : public Engine::BehaviourTask {
 public:
     Engine::Ref<Engine::Transform> m_Target;
 
 protected:
-    void OnStart() override { m_HumanoidElement = GetComponent<HumanoidElement>(); }
+    void OnStart() override { m_Character = GetComponent<Character>(); }
     TaskStatus OnUpdate() override {
-        if (!m_HumanoidElement || !m_Target) return TaskStatus::Failure;
-        m_HumanoidElement->MoveTo(m_Target->Position());
+        if (!m_Character || !m_Target) return TaskStatus::Failure;
+        if constexpr (Follow)
+            m_Character->MoveTo(*m_Target);
+        else
+            m_Character->MoveTo(m_Target->Position());
         return TaskStatus::Success;
     }
 
 private:
-    Engine::Ref<HumanoidElement> m_HumanoidElement;
+    Engine::Ref<Character> m_Character;  // the tree's own character, found at each start
 };
 
-class RoleMoveAction final : public Engine::BehaviourTask {
-public:
-    Engine::Ref<Engine::Transform> m_Target;
-
-protected:
-    void OnStart() override { m_RoleElement = GetComponent<RoleElement>(); }
-    TaskStatus OnUpdate() override {
-        if (!m_RoleElement || !m_Target) return TaskStatus::Failure;
-        m_RoleElement->MoveTo(*m_Target);
-        return TaskStatus::Success;
-    }
-
-private:
-    Engine::Ref<RoleElement> m_RoleElement;
-};
+using HumanoidMoveAction = MoveAction<HumanoidElement, false>;
+using RoleMoveAction = MoveAction<RoleElement, true>;
 
 // The walk is ordered on the first start only; later starts just watch for the arrival.
 class HumanoidMoveConditional final : public Engine::BehaviourTask {
