@@ -40,14 +40,19 @@ GameStage StandInStage(UIFormId form) {
     return data && LevelProgress::FindLevel(data->CurrentLevel + 1) ? GameStage::NextLevel : GameStage::Menu;
 }
 
-Engine::Sequence OpenFormLater(UIFormId form, float delay) {
+// Opens form after delay and notes in `asked` (if given) that it was asked for. A form that is never seen
+// open (its asset is missing, say) would leave the level without an end, so the level then goes on by itself.
+Engine::Sequence OpenFormLater(UIFormId form, float delay, bool* asked) {
     co_await Engine::Seconds(delay);
-    IFormService* ui = GameEntry::UI();
-    if (ui && ui->OpenUIForm(form)) co_return;
-    // Without its form the level would never end.
+    if (asked) *asked = true;
+    if (IFormService* ui = GameEntry::UI()) ui->OpenUIForm(form);
+    const double since = GameEntry::Procedure()->GetTime().GameTime;
+    while (GameEntry::Procedure()->GetTime().GameTime - since < LevelOutcome::StandInDelay) {
+        if (IsFormOpen(form)) co_return;
+        co_await Engine::NextFrame();
+    }
     Engine::Log::Warning("The result form {0} did not open; the level goes on by itself.",
                          static_cast<int>(form));
-    co_await Engine::Seconds(LevelOutcome::StandInDelay);
     if (Framework::EventBus* bus = GameEntry::Event())
         bus->Fire(nullptr, GameStageEventArgs::Create(StandInStage(form)));
 }
@@ -68,19 +73,14 @@ void LevelOutcome::OnFailMoment() {
 
 void LevelOutcome::OpenSuccessForm() {
     if (m_SuccessFormSequence || m_FailFormSequence) return;
-    m_SuccessFormSequence = StartOpening(UIFormId::Success);
+    m_SuccessFormSequence = StartOpening(UIFormId::Success, &m_SuccessFormAsked);
 }
 
 void LevelOutcome::OpenFailForm() {
-    if (m_FailFormSequence || SuccessShown()) return;
-    m_FailFormSequence = StartOpening(UIFormId::Fail);
+    // Once the success form is asked for (it may still be loading), a failure comes too late.
+    if (m_FailFormSequence || m_SuccessFormAsked || IsFormOpen(UIFormId::Success)) return;
+    m_FailFormSequence = StartOpening(UIFormId::Fail, nullptr);
     StopSequence(m_SuccessFormSequence);
-}
-
-bool LevelOutcome::SuccessShown() const {
-    if (IsFormOpen(UIFormId::Success)) return true;
-    const Framework::ProcedureComponent* host = GameEntry::Procedure();
-    return m_SuccessFormSequence && host && !host->GetWorld().GetScheduler().IsRunning(m_SuccessFormSequence);
 }
 
 void LevelOutcome::ClearUIForms() {
@@ -89,12 +89,13 @@ void LevelOutcome::ClearUIForms() {
     if (ui && ui->HasUIForm(UIFormId::Success)) ui->CloseUIForm(UIFormId::Success);
     StopSequence(m_FailFormSequence);
     if (ui && ui->HasUIForm(UIFormId::Fail)) ui->CloseUIForm(UIFormId::Fail);
+    m_SuccessFormAsked = false;
     if (ui && ui->HasUIForm(UIFormId::Game)) ui->CloseUIForm(UIFormId::Game);
 }
 
-Engine::SequenceHandle LevelOutcome::StartOpening(UIFormId form) {
+Engine::SequenceHandle LevelOutcome::StartOpening(UIFormId form, bool* asked) {
     Framework::ProcedureComponent* host = GameEntry::Procedure();
-    return host ? host->StartSequence(OpenFormLater(form, UIDelayTime())) : Engine::SequenceHandle{};
+    return host ? host->StartSequence(OpenFormLater(form, UIDelayTime(), asked)) : Engine::SequenceHandle{};
 }
 
 void LevelOutcome::StopSequence(Engine::SequenceHandle& handle) {

@@ -11,7 +11,7 @@ namespace GameMain {
 
 class LevelOutcome {
 public:
-    // Seconds after which a result form that could not open lets the level go on by itself.
+    // Seconds a result form has to be seen open before the level goes on by itself without it.
     static constexpr float StandInDelay = 1;
 
     void OnSuccessMoment();
@@ -25,13 +25,13 @@ public:
 private:
     void OpenSuccessForm();
     void OpenFailForm();
-    // Whether the success form has opened (or its opening has run, when there is no form to open).
-    bool SuccessShown() const;
-    static Engine::SequenceHandle StartOpening(UIFormId form);
+    // `asked`, when given, is set once the delay is over and the form is asked for.
+    static Engine::SequenceHandle StartOpening(UIFormId form, bool* asked);
     static void StopSequence(Engine::SequenceHandle& handle);
 
     Engine::SequenceHandle m_SuccessFormSequence;
     Engine::SequenceHandle m_FailFormSequence;
+    bool m_SuccessFormAsked = false;
 };
 
 }  // namespace GameMain
