@@ -117,15 +117,7 @@ TEST_F(ElementContactTest, TreasureRecordsArriveBeforeThePublishReturnsOthersWit
 }
 
 TEST_F(ElementContactTest, APhysicsContactReportsThroughTheRule) {
-    Engine::SceneObject& object = World().CreateObject("Coin");
-    object.SetTag("Coin");
-    auto& body = object.AddComponent<Engine::RigidBody>();
-    body.SetUseGravity(false);
-    auto& trigger = object.AddComponent<Engine::BoxCollider>();
-    trigger.SetIsTrigger(true);
-    auto& coin = object.AddComponent<Reporter>();
-    coin.m_Trigger = &trigger;
-    coin.m_Rigidbody = &body;
+    AddElement<Reporter>("Coin", {0, 0}, "Coin");
     auto& hero = AddProbe(ElementId::Role, "Hero", Engine::Vec2{5, 0});
     auto& twin = AddElement("Twin", {-5, 0}, "Coin");
     Steps(1);

@@ -206,6 +206,11 @@ void InteractionHandlers::Outcome(const DRInteractiveResult& result) {
     if (result.Fail()) m_Outcome.OnFailMoment();
 }
 
+void InteractionHandlers::OutcomeShownByHero(const DRInteractiveResult& result) {
+    Outcome(result);
+    if (result.Fail()) HeroShowsFailure();
+}
+
 void InteractionHandlers::SpawnOrLeave(BaseInteractionElement& sender, const DRInteractiveResult& result) {
     if (result.Disappear()) sender.DisableTrigger();
     if (!result.NewElement().empty()) {
@@ -230,13 +235,8 @@ void InteractionHandlers::OnMagmaElementEvent(Framework::EventSender sender, con
     const Contact contact = Accept<MagmaElementEventArgs>(sender, e, ElementId::Magma, Gate::CanTrigger);
     if (!contact) return;
     if (CoinGateHolds(contact, Constant::Game::CoinMagmaInteractiveCount, &DRConstant::BurnCoinNum)) return;
-    const DRInteractiveResult& result = *contact.Result;
-    if (result.Victory()) m_Outcome.OnSuccessMoment();
-    if (result.Fail()) {
-        m_Outcome.OnFailMoment();
-        HeroShowsFailure();
-    }
-    SpawnOrLeave(*contact.Sender, result);
+    OutcomeShownByHero(*contact.Result);
+    SpawnOrLeave(*contact.Sender, *contact.Result);
 }
 
 void InteractionHandlers::OnRoleElementEvent(Framework::EventSender sender, const Framework::EventArgs& e) {
@@ -302,11 +302,7 @@ void InteractionHandlers::OnTreasureElementEvent(Framework::EventSender sender,
     if (!treasure) return;
     const DRInteractiveResult& result = *contact.Result;
     StopInteracting(*treasure, result);
-    if (result.Victory()) m_Outcome.OnSuccessMoment();
-    if (result.Fail()) {
-        m_Outcome.OnFailMoment();
-        HeroShowsFailure();
-    }
+    OutcomeShownByHero(result);
     if (!result.Animation().empty()) {
         // Its animations are authored upright, whatever the chest was knocked to.
         treasure->GetTransform().SetRotation({});

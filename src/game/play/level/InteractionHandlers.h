@@ -54,7 +54,9 @@ public:
 private:
     void SpawnOrLeave(BaseInteractionElement& sender, const DRInteractiveResult& result);
     void StartCoinFlight(HumanoidElement& hero);
+    // Victory: the success moment; Fail: the fail moment (and, shown by hero, the first hero's "Fail02").
     void Outcome(const DRInteractiveResult& result);
+    void OutcomeShownByHero(const DRInteractiveResult& result);
 
     LevelOutcome& m_Outcome;
     ElementSpawner& m_Spawner;

@@ -32,7 +32,6 @@ void ProcedureGame::OnEnter(Framework::ProcedureComponent* owner) {
     Framework::DataNode& node = *GameEntry::DataNode();
     node.Set(Constant::Game::CoinMagmaInteractiveCount, 0);
     node.Set(Constant::Game::CoinRoleInteractiveCount, 0);
-    m_NeedClearPlayableControllerTipFunc = false;
     StartTipWhenWanted();
     PlatformComponent& platform = *GameEntry::Platform();
     if (!platform.BannerAdIsShow()) platform.ShowBannerAd();
@@ -103,7 +102,6 @@ void ProcedureGame::OnLeave(Framework::ProcedureComponent* owner, bool isShutdow
     // Pending form openings, spawns and coin flights of this level run end with it.
     if (Framework::ProcedureComponent* host = GameEntry::Procedure()) host->StopAllSequences();
     m_Spawner.EndRun();
-    m_NeedClearPlayableControllerTipFunc = false;
     Listen<GameStageEventArgs, &ProcedureGame::OnGameStageEvent>(this, false);
     m_Interactions.Listen(false);
     ProcedureBase::OnLeave(owner, isShutdown);

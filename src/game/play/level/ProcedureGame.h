@@ -39,7 +39,6 @@ private:
     LevelOutcome m_Outcome;
     ElementSpawner m_Spawner;
     InteractionHandlers m_Interactions;
-    bool m_NeedClearPlayableControllerTipFunc = false;
 };
 
 }  // namespace GameMain
