@@ -42,7 +42,7 @@ Engine::PhysicsSettings LoadPhysicsSettings(Framework::ResourceManager& resource
 
 }  // namespace
 
-GameHost::GameHost(const AppOptions& options, const Framework::DataPaths& paths)
+GameHost::GameHost(const AppOptions& options, const Framework::DataPaths& paths, Framework::LogRing* log)
     : m_Options(options),
       m_Game(GameOptions(options, paths)),
       m_Tweens(m_Game.World()),
@@ -50,7 +50,8 @@ GameHost::GameHost(const AppOptions& options, const Framework::DataPaths& paths)
       m_Render(m_Game.World()),
       m_SoundService(m_Game.Sound()),
       m_UI(m_Game),
-      m_Pointer(m_Game.World(), m_Input, m_UI.Dispatcher()) {
+      m_Pointer(m_Game.World(), m_Input, m_UI.Dispatcher()),
+      m_Log(log) {
     m_UI.AttachInput(m_Input);
     m_Input.SetListener(&m_Pointer);  // forms keep their ray caster; gestures go through the routing
     m_UI.AttachTo(m_Render);
@@ -65,6 +66,7 @@ GameHost::~GameHost() {
     m_Game.Shutdown();  // the shell's objects go while physics, drawing, forms and sound are still here
     m_UI.DetachInput();
     m_Input.SetListener(nullptr);
+    m_Debugger.reset();
     m_Window.reset();
     Engine::AnimationAssets::SetSource({});
 }
@@ -89,12 +91,15 @@ bool GameHost::OpenWindow() {
     const Engine::Window& window = m_Window->GetWindow();
     m_UI.SetScreen(window.Layout().ViewSize(), window.SafeArea());
     m_Window->SetCallbacks(Callbacks());
+    m_Debugger = std::make_unique<DebuggerOverlay>(*m_Window, m_Physics, m_Game, m_Log);
     return true;
 }
 
 Engine::WindowCallbacks GameHost::Callbacks() {
     Engine::WindowCallbacks callbacks;
-    callbacks.ToggleDebugger = [this] { m_Debugger.Toggle(); };
+    callbacks.ToggleDebugger = [this] {
+        if (m_Debugger) m_Debugger->Toggle();  // also tells GameEntry.Debugger, which the forms read
+    };
     callbacks.EnterBackground = [this] { m_Game.OnApplicationPause(true); };
     callbacks.EnterForeground = [this] { m_Game.OnApplicationPause(false); };
     return callbacks;

@@ -8,13 +8,13 @@
 #include <optional>
 
 #include "app/AppOptions.h"
+#include "app/DebuggerOverlay.h"
 #include "app/PointerRouting.h"
 #include "engine/anim/tween/TweenManager.h"
 #include "engine/host/WindowDriver.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/scene/RenderSystem.h"
-#include "framework/debugger/Debugger.h"
 #include "framework/log/DataPaths.h"
 #include "game/shell/GameApplication.h"
 #include "game/ui/GameUI.h"
@@ -24,7 +24,8 @@ namespace App {
 
 class GameHost {
 public:
-    GameHost(const AppOptions& options, const Framework::DataPaths& paths);
+    // `log` keeps the recent lines the debugger shows; may be none.
+    GameHost(const AppOptions& options, const Framework::DataPaths& paths, Framework::LogRing* log);
     ~GameHost();
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
@@ -44,10 +45,11 @@ private:
     Engine::RenderSystem m_Render;
     GameMain::SoundService m_SoundService;
     GameMain::GameUI m_UI;
-    Framework::Debugger m_Debugger;
     Engine::Input m_Input;
     PointerRouting m_Pointer;
+    Framework::LogRing* m_Log;
     std::unique_ptr<Engine::WindowDriver> m_Window;
+    std::unique_ptr<DebuggerOverlay> m_Debugger;
 };
 
 }  // namespace App

@@ -13,6 +13,6 @@ int main(int argc, char** argv) {
     log.Initialize(paths.State,
                    Framework::LogService::ParseLevel(options.LogLevel).value_or(spdlog::level::info));
 
-    App::GameHost host(options, paths);
+    App::GameHost host(options, paths, log.Ring().get());
     return host.Run();
 }
