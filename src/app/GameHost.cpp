@@ -14,6 +14,7 @@
 #include "game/platform/PlatformComponent.h"
 #include "game/play/level/LevelPlayInstall.h"
 #include "game/shell/GameEntry.h"
+#include "game/ui/forms/GameForms.h"
 
 namespace App {
 
@@ -79,6 +80,7 @@ void GameHost::RegisterComponentTypes() {
     Engine::RegisterAnimatorComponents(types);
     Engine::RegisterTimelineComponents(types);
     GameMain::InstallLevelPlay(m_Game);
+    GameMain::RegisterGameForms(types);
 }
 
 bool GameHost::OpenWindow() {

@@ -12,6 +12,8 @@
 
 #include "engine/TypeRegistry.h"
 #include "engine/World.h"
+#include "engine/anim/animator/AnimationAssets.h"
+#include "engine/anim/animator/AnimatorComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/UISystem.h"
 #include "framework/datatable/DataTableManager.h"
@@ -24,6 +26,7 @@
 #include "game/ui/FormGroupHelper.h"
 #include "game/ui/FormService.h"
 #include "game/ui/GameUIComponents.h"
+#include "game/ui/forms/GameForms.h"
 
 namespace GameUITest {
 
@@ -41,9 +44,17 @@ protected:
     FormRig() {
         Engine::RegisterUIComponents(m_Types);
         GameMain::RegisterGameUIComponents(m_Types);
+        Engine::RegisterAnimatorComponents(m_Types);  // the shipped main form's entrance
+        GameMain::RegisterGameForms(m_Types);
         for (const char* form : {"MainForm", "SceneWaitForm"})
             m_Assets.Write(std::string("GameMain/UI/UIForms/") + form + ".json",
                            ReadShipped(std::string("GameMain/UI/UIForms/") + form + ".json"));
+        for (const char* asset : {"UI/UIItems/CoinView.json", "Animations/MainForm.controller.json",
+                                  "Animations/MainFormIdle.clip.json", "Animations/MainFormEntrance.clip.json"})
+            m_Assets.Write(std::string("GameMain/") + asset, ReadShipped(std::string("GameMain/") + asset));
+        Engine::AnimationAssets::SetSource([this](std::string_view path, std::string& error) {
+            return m_Resource.LoadJsonNow(path, error);
+        });
         m_Manager.SetGroupHelperFactory([](Engine::SceneObject& group) -> Framework::IUIGroupHelper& {
             return group.AddComponent<GameMain::FormGroupHelper>();
         });
@@ -58,7 +69,10 @@ protected:
         services.UI = &m_Service;
         GameMain::GameEntry::Collect(services);
     }
-    ~FormRig() override { GameMain::GameEntry::Clear(); }
+    ~FormRig() override {
+        GameMain::GameEntry::Clear();
+        Engine::AnimationAssets::SetSource({});
+    }
 
     static std::string FormPath(const std::string& name) {
         return "Assets/GameMain/UI/UIForms/" + name + ".json";

@@ -2,6 +2,7 @@
 // the real input path to the scene change, which lays its curtain over the menu.
 #include <gmock/gmock.h>
 
+#include "engine/anim/animator/AnimatorComponents.h"
 #include "engine/input/Input.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework_scene/LogCapture.h"
@@ -11,6 +12,7 @@
 #include "game/ui/BaseForm.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/UIExtension.h"
+#include "game/ui/forms/GameForms.h"
 
 namespace GameUITest {
 namespace {
@@ -25,6 +27,8 @@ protected:
         options.Paths = {m_Directory.Path(), m_Directory.Path()};
         m_Game = std::make_unique<GameMain::GameApplication>(options);
         m_UI = std::make_unique<GameMain::GameUI>(*m_Game);
+        Engine::RegisterAnimatorComponents(m_Game->ComponentTypes());  // the menu's forms, as the host has them
+        GameMain::RegisterGameForms(m_Game->ComponentTypes());
         m_UI->AttachInput(m_Input);
         m_Game->Start();
     }

@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/anim/animator/AnimatorComponents.h"
 #include "engine/host/WindowDriver.h"
 #include "framework_scene/LogCapture.h"
 #include "framework_support/TempDirectory.h"
 #include "game/shell/GameApplication.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/UIExtension.h"
+#include "game/ui/forms/GameForms.h"
 
 namespace GameUITest {
 namespace {
@@ -37,6 +39,8 @@ TEST(MainFormPictureTest, TheStandInShowsSkyTitleSubtitleAndPlayButton) {
     options.Paths = {directory.Path(), directory.Path()};
     GameMain::GameApplication game(options);
     auto ui = std::make_unique<GameMain::GameUI>(game);
+    Engine::RegisterAnimatorComponents(game.ComponentTypes());  // the menu's forms, as the host has them
+    GameMain::RegisterGameForms(game.ComponentTypes());
     Engine::WindowDriverSettings settings;
     settings.Window = Engine::WindowSettings::Exact(Width, Height);
     settings.AssetRoot = PINFALL_SOURCE_ASSET_DIR;

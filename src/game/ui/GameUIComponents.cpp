@@ -2,7 +2,6 @@
 
 #include "engine/TypeRegistry.h"
 #include "game/ui/FormGroupHelper.h"
-#include "game/ui/MainForm.h"
 #include "game/ui/RaycastGraphic.h"
 #include "game/ui/SceneWaitForm.h"
 #include "game/ui/UICanvasAdapter.h"
@@ -11,7 +10,6 @@ namespace GameMain {
 
 void RegisterGameUIComponents(Engine::TypeRegistry& types) {
     types.Register<BaseForm>("BaseForm");
-    types.Register<MainForm>("MainForm");
     types.Register<SceneWaitForm>("SceneWaitForm")
         .Field("m_LineSpeed", &SceneWaitForm::m_LineSpeed)
         .Field("m_EffectImage", &SceneWaitForm::m_EffectImage);

@@ -1,6 +1,6 @@
-// Registration of the game's form types for form files: "BaseForm", "MainForm" and "SceneWaitForm"
-// ("m_LineSpeed", "m_EffectImage"), "FormGroupHelper", "UICanvasAdapter" ("m_CanvasScaler") and
-// "RaycastGraphic" (the Graphic fields).
+// Registration of the form layer's types for form files: "BaseForm", "SceneWaitForm" ("m_LineSpeed",
+// "m_EffectImage"), "FormGroupHelper", "UICanvasAdapter" ("m_CanvasScaler") and "RaycastGraphic" (the
+// Graphic fields). The game's own forms register through RegisterGameForms (game/ui/forms).
 #pragma once
 
 namespace Engine {

@@ -1,0 +1,35 @@
+#include "game/ui/forms/GameForms.h"
+
+#include "engine/TypeRegistry.h"
+#include "game/ui/forms/ChapterForm.h"
+#include "game/ui/forms/ChapterItem.h"
+#include "game/ui/forms/CoinView.h"
+#include "game/ui/forms/GameForm.h"
+#include "game/ui/forms/MainForm.h"
+
+namespace GameMain {
+
+void RegisterGameForms(Engine::TypeRegistry& types) {
+    types.Register<MainForm>("MainForm").Field("m_Animator", &MainForm::m_Animator);
+    types.Register<ChapterForm>("ChapterForm").Field("m_ScrollList", &ChapterForm::m_ScrollList);
+    types.Register<ChapterItem>("ChapterItem")
+        .Field("m_TitleText", &ChapterItem::m_TitleText)
+        .Field("m_TitleImage", &ChapterItem::m_TitleImage)
+        .Field("m_UnlockedTitle", &ChapterItem::m_UnlockedTitle)
+        .Field("m_LockedTitle", &ChapterItem::m_LockedTitle)
+        .Field("m_BgImage", &ChapterItem::m_BgImage)
+        .Field("m_UnlockedBg", &ChapterItem::m_UnlockedBg)
+        .Field("m_LockedBg", &ChapterItem::m_LockedBg)
+        .Field("m_LevelTexts", &ChapterItem::m_LevelTexts)
+        .Field("m_LevelImages", &ChapterItem::m_LevelImages)
+        .Field("m_CurLevelBg", &ChapterItem::m_CurLevelBg)
+        .Field("m_PassedLevelBg", &ChapterItem::m_PassedLevelBg)
+        .Field("m_UnlockedItems", &ChapterItem::m_UnlockedItems)
+        .Field("m_LockedItems", &ChapterItem::m_LockedItems);
+    types.Register<GameForm>("GameForm")
+        .Field("m_LevelText", &GameForm::m_LevelText)
+        .Field("m_TestNext", &GameForm::m_TestNext);
+    types.Register<CoinView>("CoinView").Field("m_Text", &CoinView::m_Text);
+}
+
+}  // namespace GameMain

@@ -1,0 +1,58 @@
+// The main menu: Play continues with the next unfinished level, and buttons open the chapter list, the skin
+// list and the story pages or follow the link to the players' chat group. Its entrance animation plays the
+// first time it opens after start-up. The form logic on the root of the "MainForm" asset.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/Ref.h"
+#include "engine/anim/animator/Animator.h"
+#include "game/ui/BaseForm.h"
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace GameMain {
+
+class MainForm final : public BaseForm {
+public:
+    static constexpr std::string_view EntranceState = "Main";
+    // The controller's default state: every animated part at rest.
+    static constexpr std::string_view RestState = "Idle";
+
+    // Hands a web address to the system; false when it could not.
+    using LinkOpener = std::function<bool(std::string_view address)>;
+
+    // The level Play starts: the next unfinished one, or once all are done the current one (the last level
+    // when the current one is not below it or was never chosen).
+    static int ChoosePlayLevel(int finishedLevel, int currentLevel, int maxLevel);
+
+    // Publishes GoToLevelEventArgs for ChoosePlayLevel, with no sender.
+    void OnClickPlayButton();
+    void OnClickChapterFormButton();
+    void OnClickRoleFormButton();
+    void OnClickStoryButton();
+    // Opens the chat-group address through the link opener.
+    void OnClickQQButton();
+
+    // The system's opener unless replaced (tests).
+    void SetLinkOpener(LinkOpener opener) { m_LinkOpener = std::move(opener); }
+
+    std::string_view TypeName() const override { return "MainForm"; }
+
+protected:
+    void OnInit(Framework::UserData userData) override;
+    void OnOpen(Framework::UserData userData) override;
+
+private:
+    friend void RegisterGameForms(Engine::TypeRegistry& types);
+
+    void PlayEntranceOnce();
+
+    Engine::Ref<Engine::Animator> m_Animator;
+    LinkOpener m_LinkOpener;
+};
+
+}  // namespace GameMain

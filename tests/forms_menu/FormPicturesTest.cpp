@@ -1,0 +1,111 @@
+// The menu, the chapter list and the in-game form as a player sees them, drawn offscreen by the real window
+// driver over the booted game, with a few pixels checked where each form puts its colours. With
+// PINFALL_FORMS_SCREENSHOTS set to a folder, the pictures are also written there (menu.png, chapters.png,
+// level-ingame.png).
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/host/WindowDriver.h"
+#include "engine/render/Image.h"
+#include "forms_menu/MenuRig.h"
+#include "game/play/level/LevelPlayInstall.h"
+#include "game/ui/forms/ChapterForm.h"
+#include "game/ui/forms/GameForm.h"
+#include "game/ui/forms/MainForm.h"
+
+namespace FormsMenuTest {
+namespace {
+
+using GameMain::UIFormId;
+
+constexpr int Width = 540, Height = 960;  // half the authored 1080 x 1920
+
+bool Near(Engine::Color c, const char* hex) {
+    unsigned r = 0, g = 0, b = 0;
+    std::sscanf(hex, "#%02x%02x%02x", &r, &g, &b);
+    return std::fabs(c.r - r / 255.0f) < 0.06f && std::fabs(c.g - g / 255.0f) < 0.06f &&
+           std::fabs(c.b - b / 255.0f) < 0.06f;
+}
+
+// A point of the authored 1080 x 1920 screen, from its top-left, in the picture's pixels (top row first).
+Engine::Color At(const Engine::Image& image, int x, int yFromTop) {
+    return image.At(x * Width / 1080, yFromTop * Height / 1920);
+}
+
+class FormPicturesTest : public MenuRig {
+protected:
+    explicit FormPicturesTest(std::optional<int> startLevel = std::nullopt) : MenuRig(startLevel) {
+        Engine::WindowDriverSettings settings;
+        settings.Window = Engine::WindowSettings::Exact(Width, Height);
+        settings.AssetRoot = PINFALL_SOURCE_ASSET_DIR;
+        settings.FixedFrameTime = true;
+        m_Driver = Engine::WindowDriver::Open(m_Game->World(), settings);
+        if (!m_Driver) return;
+        m_UI->AttachTo(m_Driver->GetRenderSystem());
+        const Engine::Rect safe = m_Driver->GetWindow().SafeArea();
+        m_UI->SetScreen({safe.width, safe.height}, safe);
+    }
+    ~FormPicturesTest() override {
+        m_Game->Shutdown();
+        m_UI->System().DetachFromRenderSystem();
+    }
+
+    std::optional<Engine::Image> Picture(const std::string& name) {
+        const char* folder = std::getenv("PINFALL_FORMS_SCREENSHOTS");
+        const std::string path = (folder ? std::filesystem::path(folder) : m_Directory.Path()) / name;
+        if (!m_Driver->TakeScreenshot(path)) return std::nullopt;
+        return Engine::Image::LoadPng(path);
+    }
+    bool RunUntilShown(UIFormId id, int frames = 600) {
+        for (int i = 0; i < frames && !Has(id); ++i) m_Driver->Run(1);
+        if (!Has(id)) return false;
+        m_Driver->Run(90);  // faded in, entrance over
+        return true;
+    }
+
+    std::unique_ptr<Engine::WindowDriver> m_Driver;
+};
+
+TEST_F(FormPicturesTest, MenuAndChapterList) {
+    ASSERT_TRUE(m_Driver) << "no offscreen GL ES 3.0 window";
+    m_Game->Start();
+    ASSERT_TRUE(RunUntilShown(UIFormId::Main));
+    std::optional<Engine::Image> menu = Picture("menu.png");
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(Near(At(*menu, 540, 960 - 500), "#8FD3F4")) << "sky between the title and the buttons";
+    EXPECT_TRUE(Near(At(*menu, 300, 1920 - 400), "#FF9F1C")) << "Play on the grass";
+    EXPECT_TRUE(Near(At(*menu, 230, 1920 - 690), "#4AA8FF")) << "the chapter button on the hill";
+    EXPECT_TRUE(Near(At(*menu, 960, 106), "#FFFFFF")) << "the chat bubble at the top right";
+
+    Data().FinishedLevel = 6;
+    Form<GameMain::MainForm>(UIFormId::Main)->OnClickChapterFormButton();
+    ASSERT_TRUE(RunUntilShown(UIFormId::Chapter));
+    std::optional<Engine::Image> chapters = Picture("chapters.png");
+    ASSERT_TRUE(chapters);
+    EXPECT_TRUE(Near(At(*chapters, 540, 140), "#FF9F1C")) << "the title ribbon in the header";
+    // Chapter 2's card, below the number of each slot: level 5 passed, 7 to play next, 8 locked.
+    const int belowNumbers = 300 + 40 + 480 + 215 + 60 + 65;
+    EXPECT_TRUE(Near(At(*chapters, 540 - 330, belowNumbers), "#7CCB5B")) << "level 5 passed";
+    EXPECT_TRUE(Near(At(*chapters, 540 + 110, belowNumbers), "#FF9F1C")) << "level 7 to play next";
+    EXPECT_TRUE(Near(At(*chapters, 540 + 330, belowNumbers), "#E4E9ED")) << "level 8 locked";
+}
+
+class InGamePictureTest : public FormPicturesTest {
+protected:
+    InGamePictureTest() : FormPicturesTest(1) { GameMain::InstallLevelPlay(*m_Game); }
+};
+
+TEST_F(InGamePictureTest, LevelWithItsInGameForm) {
+    ASSERT_TRUE(m_Driver) << "no offscreen GL ES 3.0 window";
+    m_Game->Start();
+    ASSERT_TRUE(RunUntilShown(UIFormId::Game));
+    std::optional<Engine::Image> level = Picture("level-ingame.png");
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(Near(At(*level, 540, 100), "#FFF6E0")) << "the title plate";
+    EXPECT_TRUE(Near(At(*level, 60, 120), "#4AA8FF")) << "the menu button";
+    EXPECT_TRUE(Near(At(*level, 1020, 120), "#FF9F1C")) << "the restart button";
+    EXPECT_TRUE(Near(At(*level, 1000, 330), "#7CCB5B")) << "the hint button";
+}
+
+}  // namespace
+}  // namespace FormsMenuTest

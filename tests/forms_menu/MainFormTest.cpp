@@ -1,0 +1,136 @@
+// The main menu in the booted game: Play picks the level to start, the other buttons open their forms and
+// the chat link, and the entrance animation plays only while the launch flag asks for it.
+#include "engine/anim/animator/Animator.h"
+#include "forms_menu/MenuRig.h"
+#include "framework/datanode/DataNode.h"
+#include "game/shell/Constant.h"
+#include "game/ui/forms/MainForm.h"
+
+namespace FormsMenuTest {
+namespace {
+
+using GameMain::MainForm;
+using GameMain::UIFormId;
+
+TEST(MainFormPlayLevel, NextUnfinishedLevelElseTheCurrentOrTheLast) {
+    struct Case {
+        int Finished, Current, Max, Expected;
+    };
+    const Case cases[] = {
+        {0, 0, 24, 1},     // a new game
+        {4, 2, 24, 5},     // the newest level, whatever was replayed last
+        {23, 23, 24, 24},  // the last level not yet won
+        {24, 12, 24, 12},  // all done: replay the current level
+        {24, 24, 24, 24},  // all done on the last level: the last level
+        {24, 0, 24, 24},   // all done but no level chosen yet: the last level, not level 0
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MainForm::ChoosePlayLevel(c.Finished, c.Current, c.Max), c.Expected)
+            << "finished " << c.Finished << ", current " << c.Current;
+}
+
+class MainFormTest : public MenuRig {
+protected:
+    MainForm* Menu() const { return Form<MainForm>(UIFormId::Main); }
+    Engine::Animator* Animator() const { return Menu()->Owner().GetComponent<Engine::Animator>(); }
+    float LogoScale() const { return Find(*Menu(), "Logo")->GetTransform().LocalScale().x; }
+    Framework::DataNode& Node() const { return *GameMain::GameEntry::DataNode(); }
+    bool EntrancePlaying() const {
+        return Animator()->IsPlaying() && Animator()->CurrentStateName() == MainForm::EntranceState;
+    }
+};
+
+TEST_F(MainFormTest, PlayOnANewGameStartsLevelOneThroughTheSceneChange) {
+    BootToMenu();
+    Tap(*Find(*Menu(), "PlayButton"));
+    ASSERT_TRUE(RunUntil([&] { return Procedure() == "GameMain::ProcedureChangeScene"; }, 5));
+    EXPECT_EQ(Data().CurrentLevel, 1);
+    EXPECT_THAT(
+        m_Log.Lines(),
+        testing::Contains(testing::HasSubstr("EventName:zk_level_start, level_id_new:1, start_type:normal")))
+        << "the first start of the newest level is reported";
+}
+
+TEST_F(MainFormTest, EntrancePlaysOnTheFirstOpeningAfterLaunchAndNotOnTheWayBackFromALevel) {
+    m_Game->Start();
+    ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }));
+    EXPECT_TRUE(EntrancePlaying());
+    Frame();
+    EXPECT_LT(LogoScale(), 1) << "the parts pop in from nothing";
+    EXPECT_FALSE(Node().Get<bool>(GameMain::Constant::Game::NeedPlayMainFormAnimation, true))
+        << "the menu consumes the launch flag";
+    Seconds(1.5f);
+    EXPECT_FALSE(Animator()->IsPlaying());
+    EXPECT_FLOAT_EQ(LogoScale(), 1);
+
+    // Without a level procedure, a loaded level leads straight back to the menu.
+    Tap(*Find(*Menu(), "PlayButton"));
+    ASSERT_TRUE(RunUntil([&] { return Procedure() == "GameMain::ProcedureChangeScene"; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return Procedure() == "GameMain::ProcedureMenu" && Menu(); }));
+    Frame();
+    EXPECT_FALSE(EntrancePlaying());
+    EXPECT_FLOAT_EQ(LogoScale(), 1);
+}
+
+TEST_F(MainFormTest, EntranceFollowsTheFlagAtEachOpening) {
+    BootToMenu();
+    struct Case {
+        const char* Flag;
+        bool Plays;
+    };
+    for (const Case& c : {Case{"true", true}, Case{"false", false}, Case{"missing", false}}) {
+        Menu()->Close(true);
+        const std::string flag = c.Flag;
+        if (flag == "missing")
+            Node().Remove(GameMain::Constant::Game::NeedPlayMainFormAnimation);
+        else
+            Node().Set(GameMain::Constant::Game::NeedPlayMainFormAnimation, flag == "true");
+        ASSERT_TRUE(Open<MainForm>(UIFormId::Main));
+        EXPECT_EQ(EntrancePlaying(), c.Plays) << "flag " << flag;
+        if (flag != "missing") {
+            EXPECT_FALSE(Node().Get<bool>(GameMain::Constant::Game::NeedPlayMainFormAnimation, true));
+        }
+        Seconds(1.5f);
+    }
+}
+
+TEST_F(MainFormTest, AnEntranceCutShortDoesNotFinishWhenTheMenuComesBack) {
+    m_Game->Start();
+    ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }));
+    Seconds(0.2f);
+    ASSERT_TRUE(EntrancePlaying());
+    Menu()->Close(true);
+    ASSERT_TRUE(Open<MainForm>(UIFormId::Main));
+    EXPECT_FALSE(EntrancePlaying());
+    EXPECT_FLOAT_EQ(LogoScale(), 1) << "the menu shows at rest at once";
+}
+
+TEST_F(MainFormTest, ButtonsOpenTheirFormsAndTheChatLink) {
+    BootToMenu();
+    struct Case {
+        const char* Button;
+        const char* Asset;
+    };
+    for (const Case& c : {Case{"SkinButton", "Assets/GameMain/UI/UIForms/RoleForm.json"},
+                          Case{"StoryButton", "Assets/GameMain/UI/UIForms/StoryForm.json"},
+                          Case{"ChapterButton", "Assets/GameMain/UI/UIForms/ChapterForm.json"}}) {
+        Tap(*Find(*Menu(), c.Button));
+        EXPECT_TRUE(m_UI->Manager().IsLoadingUIForm(c.Asset) || m_UI->Manager().HasUIForm(c.Asset))
+            << c.Button << " asks for " << c.Asset;
+        Seconds(0.1f);
+    }
+    EXPECT_TRUE(Has(UIFormId::Chapter));
+
+    std::vector<std::string> opened;
+    Menu()->SetLinkOpener([&](std::string_view address) {
+        opened.emplace_back(address);
+        return true;
+    });
+    m_UI->Manager().CloseUIForm(*Form<GameMain::BaseForm>(UIFormId::Chapter));
+    Frame();
+    Tap(*Find(*Menu(), "QQButton"));
+    EXPECT_THAT(opened, testing::ElementsAre(std::string(GameMain::Constant::Game::QQGroupURL)));
+}
+
+}  // namespace
+}  // namespace FormsMenuTest
