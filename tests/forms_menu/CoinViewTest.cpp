@@ -72,5 +72,17 @@ TEST_F(CoinViewTest, AHiddenCounterShowsThePurseAtOnceWhenItReturns) {
     EXPECT_EQ(Shown(), "130") << "no change was queued while it was hidden";
 }
 
+TEST_F(CoinViewTest, ARollCutShortByHidingDoesNotOverwriteThePurseLater) {
+    Data().AddCoin(30);
+    Seconds(0.3f);
+    Menu()->Close(true);
+    Data().AddCoin(20);
+    ASSERT_TRUE(GameMain::UIExtension::OpenUIForm(m_UI->Manager(), UIFormId::Main));
+    ASSERT_TRUE(Menu());
+    EXPECT_EQ(Shown(), "50");
+    Seconds(1.1f);
+    EXPECT_EQ(Shown(), "50") << "the roll to 30 ended when the counter was hidden";
+}
+
 }  // namespace
 }  // namespace FormsMenuTest

@@ -1,14 +1,13 @@
 // The menu, the chapter list and the in-game form as a player sees them, drawn offscreen by the real window
 // driver over the booted game, with a few pixels checked where each form puts its colours. With
 // PINFALL_FORMS_SCREENSHOTS set to a folder, the pictures are also written there (menu.png, chapters.png,
-// level-ingame.png).
+// game-form.png).
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/host/WindowDriver.h"
 #include "engine/render/Image.h"
 #include "forms_menu/MenuRig.h"
-#include "game/play/level/LevelPlayInstall.h"
 #include "game/ui/forms/ChapterForm.h"
 #include "game/ui/forms/GameForm.h"
 #include "game/ui/forms/MainForm.h"
@@ -34,7 +33,7 @@ Engine::Color At(const Engine::Image& image, int x, int yFromTop) {
 
 class FormPicturesTest : public MenuRig {
 protected:
-    explicit FormPicturesTest(std::optional<int> startLevel = std::nullopt) : MenuRig(startLevel) {
+    FormPicturesTest() {
         Engine::WindowDriverSettings settings;
         settings.Window = Engine::WindowSettings::Exact(Width, Height);
         settings.AssetRoot = PINFALL_SOURCE_ASSET_DIR;
@@ -90,21 +89,21 @@ TEST_F(FormPicturesTest, MenuAndChapterList) {
     EXPECT_TRUE(Near(At(*chapters, 540 + 330, belowNumbers), "#E4E9ED")) << "level 8 locked";
 }
 
-class InGamePictureTest : public FormPicturesTest {
-protected:
-    InGamePictureTest() : FormPicturesTest(1) { GameMain::InstallLevelPlay(*m_Game); }
-};
-
-TEST_F(InGamePictureTest, LevelWithItsInGameForm) {
+// The form alone over an empty screen, so the picture does not depend on what a level holds.
+TEST_F(FormPicturesTest, InGameForm) {
     ASSERT_TRUE(m_Driver) << "no offscreen GL ES 3.0 window";
     m_Game->Start();
+    ASSERT_TRUE(RunUntilShown(UIFormId::Main));
+    Form<GameMain::BaseForm>(UIFormId::Main)->Close(true);
+    Data().CurrentLevel = 12;
+    GameMain::UIExtension::OpenUIForm(m_UI->Manager(), UIFormId::Game);
     ASSERT_TRUE(RunUntilShown(UIFormId::Game));
-    std::optional<Engine::Image> level = Picture("level-ingame.png");
-    ASSERT_TRUE(level);
-    EXPECT_TRUE(Near(At(*level, 540, 100), "#FFF6E0")) << "the title plate";
-    EXPECT_TRUE(Near(At(*level, 60, 120), "#4AA8FF")) << "the menu button";
-    EXPECT_TRUE(Near(At(*level, 1020, 120), "#FF9F1C")) << "the restart button";
-    EXPECT_TRUE(Near(At(*level, 1000, 330), "#7CCB5B")) << "the hint button";
+    std::optional<Engine::Image> form = Picture("game-form.png");
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(Near(At(*form, 540, 100), "#FFF6E0")) << "the title plate";
+    EXPECT_TRUE(Near(At(*form, 60, 120), "#4AA8FF")) << "the menu button";
+    EXPECT_TRUE(Near(At(*form, 1020, 120), "#FF9F1C")) << "the restart button";
+    EXPECT_TRUE(Near(At(*form, 1000, 330), "#7CCB5B")) << "the hint button";
 }
 
 }  // namespace

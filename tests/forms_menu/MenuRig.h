@@ -32,10 +32,9 @@ class MenuRig : public testing::Test {
 protected:
     static constexpr float Dt = 1.0f / 60;
 
-    explicit MenuRig(std::optional<int> startLevel = std::nullopt) {
+    MenuRig() {
         GameMain::GameApplication::Options options;
         options.Paths = {m_Directory.Path(), m_Directory.Path()};
-        options.StartLevel = startLevel;
         m_Game = std::make_unique<GameMain::GameApplication>(options);
         m_UI = std::make_unique<GameMain::GameUI>(*m_Game);
         m_Tweens = std::make_unique<Engine::TweenManager>(m_Game->World());

@@ -25,6 +25,9 @@ void CoinView::OnEnable() {
 }
 
 void CoinView::OnDisable() {
+    // A roll left running would end on the purse of its own start, after the counter came back showing
+    // the purse of then.
+    if (Engine::TweenManager* tweens = Engine::TweenManager::Find(GetWorld())) tweens->Kill(*this);
     if (Framework::EventBus* events = GameEntry::Event())
         events->Unsubscribe(CoinChangeEventArgs::EventId(),
                             Framework::EventHandler::Bind<&CoinView::OnCoinChange>(this));
