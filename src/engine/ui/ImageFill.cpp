@@ -59,7 +59,9 @@ int ImageFill::RectPiece(Rect rect, float from, float sweep, Vec2 (&out)[MaxPiec
         float along = Wrap(std::atan2(k.y, k.x) * Rad2Deg - from);
         if (along > 1e-4f && along < sweep - 1e-4f) corners[inside++] = {along, c + k};
     }
-    std::sort(corners, corners + inside, [](const Corner& a, const Corner& b) { return a.Along < b.Along; });
+    // At most four: an insertion sort (std::sort on so short an array trips GCC's bounds warning).
+    for (int i = 1; i < inside; ++i)
+        for (int j = i; j > 0 && corners[j].Along < corners[j - 1].Along; --j) std::swap(corners[j], corners[j - 1]);
     for (int i = 0; i < inside; ++i) out[n++] = corners[i].At;
     out[n++] = edge(from + sweep);
     return n;
