@@ -15,6 +15,7 @@
 #include "game/play/level/LevelPlayInstall.h"
 #include "game/shell/GameEntry.h"
 #include "game/ui/forms/GameForms.h"
+#include "game/ui/results/ResultFormComponents.h"
 
 namespace App {
 
@@ -81,6 +82,7 @@ void GameHost::RegisterComponentTypes() {
     Engine::RegisterTimelineComponents(types);
     GameMain::InstallLevelPlay(m_Game);
     GameMain::RegisterGameForms(types);
+    GameMain::RegisterResultFormComponents(types);
 }
 
 bool GameHost::OpenWindow() {

@@ -1,0 +1,190 @@
+#include "game/ui/results/SuccessForm.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "framework/datatable/DataTableManager.h"
+#include "game/datatables/DRLevel.h"
+#include "game/datatables/DRSkin.h"
+#include "game/platform/PlatformComponent.h"
+#include "game/shell/GameEntry.h"
+#include "game/shell/GameSettingData.h"
+#include "game/shell/LevelProgress.h"
+#include "game/ui/UIExtension.h"
+#include "game/ui/results/ResultForms.h"
+#include "game/ui/results/ResultReports.h"
+
+namespace GameMain {
+
+namespace {
+
+bool Contains(const std::vector<int>& ids, int id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+float Progress(int skinProcess) {
+    return static_cast<float>(skinProcess) / SuccessForm::FullProgress;
+}
+
+void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+const DRSkin* SuccessForm::NextSkin(const GameSettingData& data) {
+    const Framework::DataTableManager* tables = GameEntry::DataTable();
+    const auto* skins = tables ? tables->GetDataTable<DRSkin>() : nullptr;
+    const int id = static_cast<int>(data.UnlockSkins.size()) + 1;
+    const DRSkin* row = skins ? skins->GetDataRow(id) : nullptr;
+    return row && !Contains(data.UnlockSkins, id) ? row : nullptr;
+}
+
+void SuccessForm::OnInit(Framework::UserData userData) {
+    BaseForm::OnInit(userData);
+    Handlers().Add("OnClickNextButton", [this] { OnClickNextButton(); });
+    Handlers().Add("OnClickCoinADButton", [this] { OnClickCoinADButton(); });
+    Handlers().Add("OnClickSkinADButton", [this] { OnClickSkinADButton(); });
+}
+
+void SuccessForm::OnOpen(Framework::UserData userData) {
+    BaseForm::OnOpen(userData);
+    m_SkinId = 0;
+    m_WinRecorded = m_RewardPaid = m_SkinRewardWaiting = false;
+    const GameSettingData* data = ResultForms::Data();
+    m_PlayLevel = data ? data->CurrentLevel : 0;
+    SetActive(m_ADBtns, true);
+    const bool offersSkin = OffersSkin();
+    SetActive(m_SkinADButtonObj, offersSkin);
+    SetActive(m_CoinADButtonObj, !offersSkin);
+    if (Engine::Component* host = ResultForms::SequenceHost(*this))
+        m_UISequence = host->StartSequence(Present());
+}
+
+void SuccessForm::OnClose(bool isShutdown, Framework::UserData userData) {
+    if (Engine::Component* host = ResultForms::SequenceHost(*this)) host->StopSequence(m_UISequence);
+    m_UISequence = {};
+    // A later opening of this instance must not be moved by the tweens of this one.
+    ResultForms::Kill(m_RoleImage.Get());
+    ResultForms::Kill(m_FourClaimRect.Get());
+    ResultForms::Kill(m_NextRect.Get());
+    BaseForm::OnClose(isShutdown, userData);
+}
+
+bool SuccessForm::OffersSkin() const {
+    const GameSettingData* data = ResultForms::Data();
+    const DRLevel* row = LevelProgress::FindLevel(m_PlayLevel);
+    // Offering a video for a skin there is none to unlock would pay the player nothing.
+    return data && row && LevelProgress::IsNewestLevel(m_PlayLevel) &&
+           data->SkinProcess + row->AwardSkinProgress() >= FullProgress && NextSkin(*data);
+}
+
+Engine::Sequence SuccessForm::Present() {
+    const GameSettingData* data = ResultForms::Data();
+    const DRLevel* row = LevelProgress::FindLevel(m_PlayLevel);
+    if (m_CoinText) m_CoinText->SetText(fmt::format("+ {0}", row ? row->AwardCoin() : 0));
+    if (m_RoleImage && data) {
+        m_RoleImage->SetFillAmount(Progress(data->SkinProcess));
+        if (row && LevelProgress::IsNewestLevel(m_PlayLevel))
+            ResultForms::FillTo(m_RoleImage.Get(), Progress(data->SkinProcess + row->AwardSkinProgress()),
+                                GaugeSeconds, Engine::DefaultEase);
+    }
+    ResultForms::SetScale(m_FourClaimRect.Get(), 0);
+    ResultForms::SetScale(m_NextRect.Get(), 0);
+    ResultForms::GrowIn(m_FourClaimRect.Get());
+    co_await Engine::Seconds(NextDelay);
+    ResultForms::GrowIn(m_NextRect.Get());
+    RecordWin();
+}
+
+void SuccessForm::RecordWin() {
+    GameSettingData* data = ResultForms::Data();
+    const DRLevel* row = LevelProgress::FindLevel(m_PlayLevel);
+    if (!data || !row) return;
+    m_WinRecorded = true;
+    data->AddCoin(row->AwardCoin());
+    if (!LevelProgress::IsNewestLevel(m_PlayLevel)) return;
+    data->SkinProcess += row->AwardSkinProgress();
+    if (data->SkinProcess >= FullProgress) UnlockNextSkin(*data);
+    if (m_SkinRewardWaiting) GiveSkin(*data);
+    ResultReports::TrackLevelEnd(m_PlayLevel, ResultReports::Success);
+    ++data->FinishedLevel;
+}
+
+void SuccessForm::UnlockNextSkin(GameSettingData& data) {
+    const DRSkin* skin = NextSkin(data);
+    // With no skin left the progress stays at 100 or more.
+    if (!skin) return;
+    m_SkinId = skin->Id();
+    data.SkinProcess -= FullProgress;
+    data.UnlockSkins.push_back(m_SkinId);
+}
+
+void SuccessForm::GiveSkin(GameSettingData& data) {
+    m_SkinRewardWaiting = false;
+    if (!Contains(data.UnlockSkins, m_SkinId) || Contains(data.OwnSkins, m_SkinId)) return;
+    data.OwnSkins.push_back(m_SkinId);
+    ResultReports::TrackSkinFromAd(m_SkinId, static_cast<int>(data.OwnSkins.size()));
+}
+
+void SuccessForm::OnClickNextButton() {
+    if (m_PlayLevel < ResultForms::LastLevelId()) {
+        Close(true);
+        ResultForms::Publish(this, GameStage::NextLevel);
+        return;
+    }
+    if (Framework::UIManager* ui = UIExtension::FormManager())
+        UIExtension::OpenUIForm(*ui, UIFormId::FinishAll);
+}
+
+void SuccessForm::OnClickCoinADButton() {
+    RequestVideo(ResultReports::CoinAdPosition, &SuccessForm::OnCoinAdReward);
+}
+
+void SuccessForm::OnClickSkinADButton() {
+    RequestVideo(ResultReports::SkinAdPosition, &SuccessForm::OnSkinAdReward);
+}
+
+void SuccessForm::RequestVideo(std::string_view position, void (SuccessForm::*reward)()) {
+    ResultReports::TrackAdShow(m_PlayLevel, position, false);
+    PlatformComponent* platform = GameEntry::Platform();
+    if (!platform) return;
+    // A video that pays out once this form has closed pays nothing.
+    platform->ShowRewardAd(
+        [form = Engine::Ref<SuccessForm>(this), reward] {
+            if (form && form->Available()) (form.Get()->*reward)();
+        },
+        std::string(AdTag));
+}
+
+bool SuccessForm::TakeReward() {
+    if (m_RewardPaid) return false;
+    m_RewardPaid = true;
+    SetActive(m_ADBtns, false);
+    return true;
+}
+
+void SuccessForm::OnCoinAdReward() {
+    GameSettingData* data = ResultForms::Data();
+    const DRLevel* row = LevelProgress::FindLevel(m_PlayLevel);
+    if (!TakeReward()) return;
+    if (data && row) data->AddCoin(row->AwardCoin() * CoinAdFactor);
+    ResultReports::TrackAdShow(m_PlayLevel, ResultReports::CoinAdPosition, true);
+}
+
+void SuccessForm::OnSkinAdReward() {
+    GameSettingData* data = ResultForms::Data();
+    if (!TakeReward()) return;
+    // A video watched before the win is recorded waits for the skin the win unlocks.
+    if (m_WinRecorded) {
+        if (data) GiveSkin(*data);
+    } else {
+        m_SkinRewardWaiting = true;
+    }
+    ResultReports::TrackAdShow(m_PlayLevel, ResultReports::SkinAdPosition, true);
+}
+
+}  // namespace GameMain
