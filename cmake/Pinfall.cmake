@@ -7,6 +7,10 @@ set(PINFALL_FONT_DIR "${CMAKE_BINARY_DIR}/fonts")
 
 add_library(pinfall_options INTERFACE)
 target_compile_options(pinfall_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# GCC 12 reports std::string concatenation as overlapping memcpy at -O2 (a known false positive).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(pinfall_options INTERFACE -Wno-restrict)
+endif()
 if(PINFALL_WERROR)
   target_compile_options(pinfall_options INTERFACE -Werror)
 endif()
