@@ -14,6 +14,7 @@ void FinishAllForm::OnInit(Framework::UserData userData) {
     Handlers().Add("OnClickQQButton", [this] { OnClickQQButton(); });
     if (!m_LinkOpener) m_LinkOpener = [](std::string_view address) { return Opener::OpenURL(address); };
     if (!m_MaskRect) return;
+    // The cover is authored with its anchors together and its pivot in the middle: its size is its height.
     m_RectHeight = m_MaskRect->SizeDelta().y;
     m_RectYTop = m_MaskRect->AnchoredPosition().y + m_RectHeight * 0.5f;
 }
