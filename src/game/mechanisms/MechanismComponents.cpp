@@ -7,6 +7,7 @@
 #include "game/mechanisms/CoinElement.h"
 #include "game/mechanisms/MechanismTasks.h"
 #include "game/mechanisms/StoneElement.h"
+#include "game/mechanisms/ThornElement.h"
 #include "game/mechanisms/TreasureElement.h"
 
 namespace GameMain {
@@ -30,6 +31,8 @@ void RegisterMechanismComponents(Engine::TypeRegistry& types, Engine::BehaviourT
     types.Register<CoinElement>("CoinElement").Inherit("BaseInteractionElement");
     types.Register<TreasureElement>("TreasureElement").Inherit("AnimatorElement");
     types.Register<StoneElement>("StoneElement").Inherit("BaseInteractionElement");
+    types.Register<WeaponElement>("WeaponElement").Inherit("AnimatorElement");
+    types.Register<ThornElement>("ThornElement").Inherit("WeaponElement");
     RegisterBoltTasks(tasks);
     RegisterTimeTasks(tasks);
     RegisterMoveTasks(tasks);
