@@ -2,6 +2,7 @@
 
 #include "engine/TypeRegistry.h"
 #include "game/hints/TipController.h"
+#include "game/hints/WrongMove.h"
 
 namespace GameMain {
 
@@ -13,6 +14,9 @@ void RegisterHintComponents(Engine::TypeRegistry& types) {
         .Field("m_TipIntervals", &T::m_TipIntervals)
         .Field("m_HandleElements", &T::m_HandleElements)
         .Field("m_TipEtras", &T::m_TipEtras);
+    types.Register<WrongMove>("WrongMove")
+        .Field("m_HandleElements", &WrongMove::m_HandleElements)
+        .Field("m_Intervals", &WrongMove::m_Intervals);
 }
 
 }  // namespace GameMain

@@ -1,4 +1,5 @@
-// Registers the hint player's component type with its authored fields for scene and template files.
+// Registers the hint player's component type, and the wrong move authored beside a level's solution, with
+// their authored fields for scene and template files.
 #pragma once
 
 namespace Engine {
@@ -7,7 +8,8 @@ class TypeRegistry;
 
 namespace GameMain {
 
-// "TipController" (m_TipHand, m_BoltTipSpriteRenderer, m_TipIntervals, m_HandleElements, m_TipEtras).
+// "TipController" (m_TipHand, m_BoltTipSpriteRenderer, m_TipIntervals, m_HandleElements, m_TipEtras) and
+// "WrongMove" (m_HandleElements, m_Intervals).
 void RegisterHintComponents(Engine::TypeRegistry& types);
 
 }  // namespace GameMain

@@ -47,6 +47,13 @@ std::optional<Swipe> SwipeOf(const BaseHandleElement& handle) {
 
 }  // namespace
 
+std::optional<std::pair<Engine::Vec3, Engine::Vec3>> TipController::GestureOf(
+    const BaseHandleElement& handle) {
+    const std::optional<Swipe> swipe = SwipeOf(handle);
+    if (!swipe) return std::nullopt;
+    return std::pair{swipe->Start, swipe->End};
+}
+
 void TipController::OnCreate() {
     LevelSingleton::OnCreate();
     m_CurrentIndex = -1;

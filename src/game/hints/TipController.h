@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -47,6 +48,9 @@ public:
 
     // The step expected now; -1 when no hint runs or it was abandoned, the step count once finished.
     int CurrentIndex() const { return m_CurrentIndex; }
+    // Where the hand would start and end the gesture of a handle, in world units; none for a kind the hint
+    // cannot show.
+    static std::optional<std::pair<Engine::Vec3, Engine::Vec3>> GestureOf(const BaseHandleElement& handle);
     // The gesture the hand is showing now; none while it waits, after a step was worked, or idle.
     const std::optional<TipGesture>& ShownGesture() const { return m_Shown; }
     // Told each time the hand begins to show a step (for the autoplay, which performs it through the
