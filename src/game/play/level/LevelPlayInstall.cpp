@@ -11,12 +11,12 @@
 
 namespace GameMain {
 
-void InstallLevelPlay(GameApplication& game) {
+void InstallLevelPlay(GameApplication& game, LevelPlayOptions options) {
     RegisterPlayComponents(game.ComponentTypes());
     RegisterCharacterComponents(game.ComponentTypes());
     RegisterMechanismComponents(game.ComponentTypes(), game.BehaviourTasks());
     RegisterHintComponents(game.ComponentTypes());
-    game.SetLevelProcedure(std::make_unique<ProcedureGame>());
+    game.SetLevelProcedure(std::make_unique<ProcedureGame>(options.StartTipOnEveryEntry));
 }
 
 }  // namespace GameMain

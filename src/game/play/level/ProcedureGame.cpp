@@ -40,7 +40,7 @@ void ProcedureGame::OnEnter(Framework::ProcedureComponent* owner) {
 void ProcedureGame::StartTipWhenWanted() {
     const bool needTip = GameEntry::DataNode()->Get(Constant::Game::CurrentLevelNeedTip, false);
     // The first level always shows its hint.
-    if (needTip || GameEntry::GameSetting()->Data()->CurrentLevel == 1) StartTip();
+    if (needTip || m_StartTipOnEveryEntry || GameEntry::GameSetting()->Data()->CurrentLevel == 1) StartTip();
 }
 
 void ProcedureGame::StartTip() {

@@ -15,7 +15,9 @@ namespace GameMain {
 
 class ProcedureGame final : public ProcedureBase {
 public:
-    ProcedureGame() : m_Interactions(m_Outcome, m_Spawner) {}
+    // startTipOnEveryEntry: every level run starts its hint, not only level 1 and a run asked for by Tip.
+    explicit ProcedureGame(bool startTipOnEveryEntry = false)
+        : m_Interactions(m_Outcome, m_Spawner), m_StartTipOnEveryEntry(startTipOnEveryEntry) {}
 
     // The level is won or lost (for the interaction handlers and tests).
     LevelOutcome& Outcome() { return m_Outcome; }
@@ -39,6 +41,7 @@ private:
     LevelOutcome m_Outcome;
     ElementSpawner m_Spawner;
     InteractionHandlers m_Interactions;
+    bool m_StartTipOnEveryEntry = false;
 };
 
 }  // namespace GameMain
