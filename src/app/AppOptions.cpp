@@ -19,6 +19,14 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     cli.add_option("--screenshot", options.Screenshot,
                    "Write the last frame as a PNG file (windowed; "
                    "SDL_VIDEODRIVER=offscreen works without a display)");
+    cli.add_flag("--autoplay", options.Autoplay,
+                 "Play each level by itself: every gesture its hint shows, through the pointer");
+    cli.add_flag("--wrong-move", options.WrongMove,
+                 "With --autoplay, play the level's authored wrong move instead of its hint")
+        ->needs("--autoplay");
+    cli.add_flag("--until-result", options.UntilResult,
+                 "Stop at the first result form: exit 0 on success, 3 on failure, 4 when none opened "
+                 "within --frames (default 3600)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -15,7 +15,17 @@ struct AppOptions {
     std::string LogLevel = "info";  // debug, info, warning or error
     std::optional<int> Level;       // start this level from the menu, as the play button would
     std::optional<std::string>
-        Screenshot;  // write the last frame here as PNG (needs a window or offscreen GL)
+        Screenshot;            // write the last frame here as PNG (needs a window or offscreen GL)
+    bool Autoplay = false;     // the game works each gesture its hint shows, through the pointer
+    bool WrongMove = false;    // with Autoplay: the level's authored wrong move instead of its hint
+    bool UntilResult = false;  // stop at the first result form (see the exit codes below)
+
+    // --until-result without --frames gives up after this many frames (60 s of play at 1/60 s).
+    static constexpr long UntilResultFrames = 3600;
+    // Exit codes of --until-result: the success form, the fail form, no result form within the frames.
+    static constexpr int ExitSuccess = 0;
+    static constexpr int ExitFail = 3;
+    static constexpr int ExitTimeOut = 4;
 };
 
 // Parses argv; returns the exit code to stop with when the command line asks to stop (help, bad input).

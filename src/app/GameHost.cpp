@@ -42,6 +42,10 @@ Engine::PhysicsSettings LoadPhysicsSettings(Framework::ResourceManager& resource
     return Engine::PhysicsSettings::Load(file->string());
 }
 
+Autoplay::Plan AutoplayPlan(const AppOptions& options) {
+    return options.WrongMove ? Autoplay::Plan::WrongMove : Autoplay::Plan::Hint;
+}
+
 }  // namespace
 
 GameHost::GameHost(const AppOptions& options, const Framework::DataPaths& paths, Framework::LogRing* log)
@@ -62,6 +66,13 @@ GameHost::GameHost(const AppOptions& options, const Framework::DataPaths& paths,
     Engine::AnimationAssets::SetSource([this](std::string_view path, std::string& error) {
         return m_Game.Resources().LoadJsonNow(path, error);
     });
+    if (options.Autoplay) m_Autoplay.emplace(m_Game.World(), m_Input, AutoplayPlan(options));
+    // Without a window the forms take the level's view size, so that a pointer point means the same
+    // place to both.
+    if (options.Headless) {
+        const Engine::Vec2 view = m_Render.ViewSize();
+        m_UI.SetScreen(view, {0, 0, view.x, view.y});
+    }
 }
 
 GameHost::~GameHost() {
@@ -80,7 +91,8 @@ void GameHost::RegisterComponentTypes() {
     Engine::RegisterParticleComponents(types);
     Engine::RegisterAnimatorComponents(types);
     Engine::RegisterTimelineComponents(types);
-    GameMain::InstallLevelPlay(m_Game);
+    // The autoplay plays each level by its hint, so every level run shows it.
+    GameMain::InstallLevelPlay(m_Game, {.StartTipOnEveryEntry = m_Options.Autoplay && !m_Options.WrongMove});
     GameMain::RegisterGameForms(types);
     GameMain::RegisterResultFormComponents(types);
 }
@@ -109,21 +121,63 @@ Engine::WindowCallbacks GameHost::Callbacks() {
     return callbacks;
 }
 
-int GameHost::Run() {
-    if (!m_Options.Headless && !OpenWindow()) return 2;
+void GameHost::StartGame() {
+    if (m_Started) return;
+    m_Started = true;
     m_Game.Start();
     GameMain::GameEntry::Platform()->SetInput(&m_Input);  // the back key goes to the host
+}
+
+bool GameHost::RunHeadlessUntil(const std::function<bool()>& done, long frames) {
+    StartGame();
+    for (long i = 0; i < frames && !done(); ++i) m_Game.World().Frame(Engine::HeadlessDriver::FrameTime);
+    return done();
+}
+
+int GameHost::Run() {
+    if (!m_Options.Headless && !OpenWindow()) return 2;
+    StartGame();
+    Engine::HeadlessDriver headless(m_Game.World());
+    std::optional<ResultWatch> watch;
+    if (m_Options.UntilResult)
+        watch.emplace(m_Game.World(), [this, &headless] {
+            if (m_Window)
+                m_Window->RequestStop();
+            else
+                headless.RequestStop();
+        });
     long frames = 0;
     if (m_Window) {
-        frames = m_Window->Run(m_Options.Frames);
+        frames = m_Window->Run(FrameBudget());
         if (m_Options.Screenshot && !m_Window->TakeScreenshot(*m_Options.Screenshot)) return 1;
     } else {
-        Engine::HeadlessDriver driver(m_Game.World());
-        frames = driver.Run(m_Options.Frames);
+        frames = headless.Run(FrameBudget());
     }
     m_Game.OnApplicationQuit();
     Engine::Log::Info("Stopped after {0} frames.", frames);
-    return 0;
+    return ExitCode(watch ? &*watch : nullptr);
+}
+
+std::optional<long> GameHost::FrameBudget() const {
+    if (m_Options.Frames) return m_Options.Frames;
+    if (m_Options.UntilResult) return AppOptions::UntilResultFrames;
+    return std::nullopt;
+}
+
+int GameHost::ExitCode(const ResultWatch* watch) const {
+    if (!watch) return 0;
+    switch (watch->Seen()) {
+        case ResultWatch::Result::Success:
+            Engine::Log::Info("Result: success{0}.", watch->StoodIn() ? " (its form could not open)" : "");
+            return AppOptions::ExitSuccess;
+        case ResultWatch::Result::Fail:
+            Engine::Log::Info("Result: failure{0}.", watch->StoodIn() ? " (its form could not open)" : "");
+            return AppOptions::ExitFail;
+        case ResultWatch::Result::None:
+            break;
+    }
+    Engine::Log::Warning("Result: no result form opened within {0} frames.", *FrameBudget());
+    return AppOptions::ExitTimeOut;
 }
 
 }  // namespace App

@@ -4,12 +4,15 @@
 // objects first while every layer is still there.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/AppOptions.h"
+#include "app/Autoplay.h"
 #include "app/DebuggerOverlay.h"
 #include "app/PointerRouting.h"
+#include "app/ResultWatch.h"
 #include "engine/anim/tween/TweenManager.h"
 #include "engine/host/WindowDriver.h"
 #include "engine/input/Input.h"
@@ -32,11 +35,22 @@ public:
 
     // Runs until the frame budget, a quit or a result; the process exit code.
     int Run();
+    // Runs headless frames until done() holds or `frames` have run, starting the game first if it has not
+    // started; whether done() came to hold. The level checks drive the game this way.
+    bool RunHeadlessUntil(const std::function<bool()>& done, long frames);
+    // The pieces the level checks and their tests drive: the game, the input events go into, the forms.
+    GameMain::GameApplication& Game() { return m_Game; }
+    Engine::Input& Input() { return m_Input; }
+    GameMain::GameUI& UI() { return m_UI; }
 
 private:
     void RegisterComponentTypes();
     bool OpenWindow();
     Engine::WindowCallbacks Callbacks();
+    void StartGame();
+    // --frames, else with --until-result its own budget, else none.
+    std::optional<long> FrameBudget() const;
+    int ExitCode(const ResultWatch* watch) const;
 
     const AppOptions m_Options;
     GameMain::GameApplication m_Game;
@@ -47,9 +61,11 @@ private:
     GameMain::GameUI m_UI;
     Engine::Input m_Input;
     PointerRouting m_Pointer;
+    std::optional<Autoplay> m_Autoplay;
     Framework::LogRing* m_Log;
     std::unique_ptr<Engine::WindowDriver> m_Window;
     std::unique_ptr<DebuggerOverlay> m_Debugger;
+    bool m_Started = false;
 };
 
 }  // namespace App
