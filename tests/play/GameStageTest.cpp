@@ -99,13 +99,13 @@ TEST_F(LevelRunTest, EntryResetsTheCoinCountsAndTheFlagsWaitForTheNextStage) {
 }
 
 TEST_F(LevelRunTest, TheFirstLevelStartsItsHintOnEveryEntry) {
-    auto& tip = m_Game->World().CreateObject("Tip").AddComponent<GameMain::TipController>();
-    ASSERT_EQ(tip.CurrentIndex(), -1);
     Publish(GameStageEventArgs::Create(GameStage::ReStart));
     ASSERT_TRUE(RunUntilIn("GameMain::ProcedureChangeScene"));
     ASSERT_TRUE(RunUntilIn("GameMain::ProcedureGame"));
     EXPECT_FALSE(GameEntry::DataNode()->Get("Game.CurrentLevelNeedTip", true)) << "not asked for";
-    EXPECT_EQ(tip.CurrentIndex(), 0) << "started anyway";
+    const GameMain::TipController* tip = GameMain::TipController::Instance();
+    ASSERT_NE(tip, nullptr) << "the level's own hint player";
+    EXPECT_EQ(tip->CurrentIndex(), 0) << "started anyway";
 }
 
 Engine::Sequence WaitLong(bool& finished) {

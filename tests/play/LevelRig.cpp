@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/HeadlessDriver.h"
-#include "engine/anim/particles/ParticleComponents.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/scene/RenderComponents.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "game/datatables/DRConstant.h"
 
@@ -26,15 +22,6 @@ const char* FormName(UIFormId id) {
         default:
             return "Other";
     }
-}
-
-// The layers a level's elements stand on, as the shipped settings name them.
-Engine::PhysicsSettings LevelPhysics() {
-    Engine::PhysicsSettings settings;
-    settings.Gravity = {0, 0};
-    const char* names[] = {"Default", "Trigger", "OnlyPhysics", "Wall", "Bolt", "Hard", "Stone", "Coin"};
-    for (int i = 0; i < 8; ++i) settings.LayerNames[static_cast<size_t>(i)] = names[i];
-    return settings;
 }
 
 }  // namespace
@@ -62,26 +49,12 @@ std::vector<std::string> FormJournal::ResultOpens() const {
     return opens;
 }
 
-LevelRig::~LevelRig() {
-    // The level leaves while physics and tweens are still there, as in the game.
-    if (!m_Game) return;
-    m_Game->Shutdown();
-    World().Clear();
-    m_Physics.reset();
-    m_Tweens.reset();
-    m_Game.reset();
-}
-
 void LevelRig::StartLevel(GameMain::IFormService* forms) {
     Boot(1, forms);
-    // What the desktop host adds beside the shell, for the smoke and the elements' shapes.
-    Engine::TypeRegistry& types = m_Game->ComponentTypes();
-    Engine::RegisterPhysicsComponents(types);
-    Engine::RegisterRenderComponents(types);
-    Engine::RegisterParticleComponents(types);
-    m_Tweens = std::make_unique<Engine::TweenManager>(World());
-    m_Physics = std::make_unique<Engine::PhysicsWorld>(World(), LevelPhysics());
     ASSERT_TRUE(RunUntilIn("GameMain::ProcedureGame"));
+    // The tests' elements play alone; a new level run brings the level's own back.
+    if (Engine::SceneObject* level = World().FindRoot("Level1")) World().Destroy(*level);
+    Frames(1);
 }
 
 GameMain::ProcedureGame& LevelRig::Level() const {

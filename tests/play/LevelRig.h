@@ -1,6 +1,7 @@
 // A level run of the whole game, headless: the shell with level play boots on the shipped assets and
-// plays level 1; physics and tweens join the World as the desktop host adds them. Tests put their own
-// elements into the running level, replace table rows with their own, and run frames or physics steps.
+// plays level 1, with physics and tweens as the desktop host adds them, and clears the level's own
+// elements away. Tests put their own elements into the running level, replace table rows with their own,
+// and run frames or physics steps.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,9 +13,7 @@
 #include <vector>
 
 #include "datatables/TableTestSupport.h"
-#include "engine/anim/tween/TweenManager.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/datatable/DataTableManager.h"
 #include "framework/event/EventBus.h"
@@ -58,9 +57,10 @@ private:
 
 class LevelRig : public ShellTest::ShellRig {
 protected:
-    ~LevelRig() override;
+    // The game closes its forms as it leaves: it goes before the rig's own forms do.
+    ~LevelRig() override { EndGame(); }
 
-    // Boots into level 1's run; forms may be none (m_Forms, say).
+    // Boots into level 1's run, without the level's own elements; forms may be none (m_Forms, say).
     void StartLevel(GameMain::IFormService* forms = nullptr);
 
     GameMain::ProcedureGame& Level() const;
@@ -110,8 +110,6 @@ protected:
     double Now() const;
 
     FormJournal m_Forms;  // outlives the game, which closes its forms as it leaves
-    std::unique_ptr<Engine::TweenManager> m_Tweens;
-    std::unique_ptr<Engine::PhysicsWorld> m_Physics;
 
 private:
     int m_Spots = 0;

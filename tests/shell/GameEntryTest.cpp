@@ -25,7 +25,7 @@ TEST_F(GameEntryTest, StartCollectsEveryServiceAndShutdownForgetsThem) {
     EXPECT_EQ(m_Game->World().FindRoot("Platform")->GetComponent<GameMain::PlatformComponent>(),
               GameEntry::Platform());
 
-    m_Game.reset();
+    EndGame();
     EXPECT_EQ(GameEntry::Event(), nullptr);
     EXPECT_EQ(GameEntry::Procedure(), nullptr);
     EXPECT_EQ(GameEntry::GameSetting(), nullptr);

@@ -115,13 +115,15 @@ TEST_F(ProcedureWalkTest, RestartUnloadsTheSceneAndLoadsItAgainOnceItIsGone) {
 }
 
 TEST_F(ProcedureWalkTest, ALevelWithoutASceneLeadsBackToTheMenu) {
-    PlayLevel1();
-    // Level 2 is in the level table, but its scene file does not exist yet.
+    constexpr std::string_view Level4Scene = "Assets/GameMain/Scenes/Levels/Level4.json";
+    Boot(4);
+    ASSERT_TRUE(RunUntilIn("GameMain::ProcedureGame"));
+    // Level 5 is in the level table, but its scene file does not exist yet.
     Publish(GameStageEventArgs::Create(GameStage::NextLevel));
     ASSERT_TRUE(RunUntilIn("GameMain::ProcedureChangeScene"));
     ASSERT_TRUE(RunUntilIn("GameMain::ProcedureMenu"));
-    EXPECT_THAT(m_Log.Text(), HasSubstr("Level2.json"));
-    EXPECT_FALSE(LevelSceneIsLoaded());
+    EXPECT_THAT(m_Log.Text(), HasSubstr("Level5.json"));
+    EXPECT_FALSE(GameEntry::Scene()->SceneIsLoaded(Level4Scene));
     Publish(GoToLevelEventArgs::Create(1));
     EXPECT_TRUE(RunUntilIn("GameMain::ProcedureGame"));
 }
@@ -139,7 +141,7 @@ TEST_F(ProcedureWalkTest, QuittingStoresTheRecord) {
     PlayLevel1();
     Data().Coin = 77;
     m_Game->OnApplicationQuit();
-    m_Game.reset();
+    EndGame();
     Framework::SettingStore store;
     store.Open(m_Directory.Path() / Framework::SettingStore::FileName);
     EXPECT_THAT(store.Get("Setting.GameData", ""), HasSubstr("\"CurrentLevel\":1"));

@@ -83,7 +83,7 @@ public:
 class SceneChangeFormsTest : public ShellTest::ShellRig {
 protected:
     // The game leaves its procedures, closing forms, before the fakes go.
-    ~SceneChangeFormsTest() override { m_Game.reset(); }
+    ~SceneChangeFormsTest() override { EndGame(); }
 
     bool LevelSceneAsked() const {
         return GameEntry::Scene()->SceneIsLoading(ShellTest::Level1Scene) || LevelSceneIsLoaded();

@@ -13,6 +13,14 @@
 
 #include "datatables/TableTestSupport.h"
 #include "engine/HeadlessDriver.h"
+#include "engine/anim/animator/AnimationAssets.h"
+#include "engine/anim/animator/AnimatorComponents.h"
+#include "engine/anim/particles/ParticleComponents.h"
+#include "engine/anim/tween/TweenManager.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/scene/RenderComponents.h"
 #include "framework/setting/SettingStore.h"
 #include "framework_support/TempDirectory.h"
 #include "game/play/level/LevelPlayInstall.h"
@@ -35,7 +43,18 @@ inline int Count(std::string_view text, std::string_view needle) {
 
 class ShellRig : public testing::Test {
 protected:
-    ~ShellRig() override { m_Game.reset(); }
+    ~ShellRig() override { EndGame(); }
+
+    // Shuts the game down; the level's objects go while physics and tweens are still there, as in the game.
+    void EndGame() {
+        if (!m_Game) return;
+        m_Game->Shutdown();
+        m_Game->World().Clear();
+        m_Physics.reset();
+        m_Tweens.reset();
+        m_Game.reset();
+        Engine::AnimationAssets::SetSource({});
+    }
 
     // A saved record as the settings store would hold it from an earlier run.
     void StoreRecord(int finishedLevel) {
@@ -56,6 +75,7 @@ protected:
         m_Game->SetFormService(forms);
         m_Game->SetSoundService(sound);
         GameMain::InstallLevelPlay(*m_Game);
+        AddLevelEngine();
         m_Game->Start();
         NoteProcedure();
     }
@@ -85,9 +105,28 @@ protected:
     PinfallTest::LogCapture m_Log;  // before the game, so that nothing it logs is missed
     FrameworkTest::TempDirectory m_Directory;
     std::unique_ptr<GameMain::GameApplication> m_Game;
+    std::unique_ptr<Engine::TweenManager> m_Tweens;
+    std::unique_ptr<Engine::PhysicsWorld> m_Physics;
     std::vector<std::string> m_Walk;  // each procedure seen current, when it changed
 
 private:
+    // What the desktop host adds beside the shell, which the shipped level scenes are built from: the
+    // engine's component types, tweens, physics on the shipped settings and the animation assets.
+    void AddLevelEngine() {
+        Engine::TypeRegistry& types = m_Game->ComponentTypes();
+        Engine::RegisterPhysicsComponents(types);
+        Engine::RegisterRenderComponents(types);
+        Engine::RegisterParticleComponents(types);
+        Engine::RegisterAnimatorComponents(types);
+        m_Tweens = std::make_unique<Engine::TweenManager>(m_Game->World());
+        m_Physics = std::make_unique<Engine::PhysicsWorld>(
+            m_Game->World(),
+            Engine::PhysicsSettings::Load(PINFALL_SOURCE_ASSET_DIR "/GameMain/Settings/Physics.json"));
+        Engine::AnimationAssets::SetSource([this](std::string_view path, std::string& error) {
+            return m_Game->Resources().LoadJsonNow(path, error);
+        });
+    }
+
     void Frame() {
         m_Game->World().Frame(Engine::HeadlessDriver::FrameTime);
         NoteProcedure();
