@@ -6,7 +6,7 @@
 namespace App {
 
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
-    CLI::App cli{"Pinfall: pull the pins, save the hero."};
+    CLI::App cli{"Pinfall: a physics puzzle game."};
     cli.add_flag("--headless", options.Headless,
                  "Run without a window, sound device or GL; fixed 1/60 s frames");
     cli.add_option("--frames", options.Frames, "Stop after N frames")->check(CLI::Range(1L, 1000000000L));
