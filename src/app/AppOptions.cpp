@@ -26,7 +26,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
         ->needs("--autoplay");
     cli.add_flag("--until-result", options.UntilResult,
                  "Stop at the first result form: exit 0 on success, 3 on failure, 4 when none opened "
-                 "within --frames (default 3600)");
+                 "within 60 s of play (or --frames)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -20,8 +20,9 @@ struct AppOptions {
     bool WrongMove = false;    // with Autoplay: the level's authored wrong move instead of its hint
     bool UntilResult = false;  // stop at the first result form (see the exit codes below)
 
-    // --until-result without --frames gives up after this many frames (60 s of play at 1/60 s).
-    static constexpr long UntilResultFrames = 3600;
+    // --until-result gives up after this much game time without a result (3600 frames headless), or when
+    // --frames runs out first. Game time, not frames: a window without vsync runs frames far faster.
+    static constexpr double UntilResultSeconds = 60;
     // Exit codes of --until-result: the success form, the fail form, no result form within the frames.
     static constexpr int ExitSuccess = 0;
     static constexpr int ExitFail = 3;

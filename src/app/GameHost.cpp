@@ -140,7 +140,7 @@ int GameHost::Run() {
     Engine::HeadlessDriver headless(m_Game.World());
     std::optional<ResultWatch> watch;
     if (m_Options.UntilResult)
-        watch.emplace(m_Game.World(), [this, &headless] {
+        watch.emplace(m_Game.World(), AppOptions::UntilResultSeconds, [this, &headless] {
             if (m_Window)
                 m_Window->RequestStop();
             else
@@ -148,20 +148,14 @@ int GameHost::Run() {
         });
     long frames = 0;
     if (m_Window) {
-        frames = m_Window->Run(FrameBudget());
+        frames = m_Window->Run(m_Options.Frames);
         if (m_Options.Screenshot && !m_Window->TakeScreenshot(*m_Options.Screenshot)) return 1;
     } else {
-        frames = headless.Run(FrameBudget());
+        frames = headless.Run(m_Options.Frames);
     }
     m_Game.OnApplicationQuit();
     Engine::Log::Info("Stopped after {0} frames.", frames);
     return ExitCode(watch ? &*watch : nullptr);
-}
-
-std::optional<long> GameHost::FrameBudget() const {
-    if (m_Options.Frames) return m_Options.Frames;
-    if (m_Options.UntilResult) return AppOptions::UntilResultFrames;
-    return std::nullopt;
 }
 
 int GameHost::ExitCode(const ResultWatch* watch) const {
@@ -176,7 +170,10 @@ int GameHost::ExitCode(const ResultWatch* watch) const {
         case ResultWatch::Result::None:
             break;
     }
-    Engine::Log::Warning("Result: no result form opened within {0} frames.", *FrameBudget());
+    if (watch->TimedOut())
+        Engine::Log::Warning("Result: no result form within {0} s of play.", AppOptions::UntilResultSeconds);
+    else
+        Engine::Log::Warning("Result: no result form before the game stopped.");
     return AppOptions::ExitTimeOut;
 }
 

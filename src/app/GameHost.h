@@ -48,8 +48,6 @@ private:
     bool OpenWindow();
     Engine::WindowCallbacks Callbacks();
     void StartGame();
-    // --frames, else with --until-result its own budget, else none.
-    std::optional<long> FrameBudget() const;
     int ExitCode(const ResultWatch* watch) const;
 
     const AppOptions m_Options;

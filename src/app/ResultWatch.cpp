@@ -7,8 +7,8 @@
 
 namespace App {
 
-ResultWatch::ResultWatch(Engine::World& world, std::function<void()> stop)
-    : m_World(world), m_Stop(std::move(stop)) {
+ResultWatch::ResultWatch(Engine::World& world, double limitSeconds, std::function<void()> stop)
+    : m_World(world), m_Deadline(world.GetTime().GameTime + limitSeconds), m_Stop(std::move(stop)) {
     m_World.AddSubsystem(*this);
 }
 
@@ -17,7 +17,7 @@ ResultWatch::~ResultWatch() {
 }
 
 void ResultWatch::OnLateUpdate(float) {
-    if (m_Seen != Result::None) return;
+    if (m_Seen != Result::None || m_TimedOut) return;
     m_Seen = OpenForm();
     const Result pending = PendingForm();
     // The level stopped waiting for a form that never opened: it has gone on by itself.
@@ -26,7 +26,8 @@ void ResultWatch::OnLateUpdate(float) {
         m_StoodIn = true;
     }
     m_Pending = pending;
-    if (m_Seen != Result::None && m_Stop) m_Stop();
+    m_TimedOut = m_Seen == Result::None && m_World.GetTime().GameTime >= m_Deadline;
+    if ((m_Seen != Result::None || m_TimedOut) && m_Stop) m_Stop();
 }
 
 ResultWatch::Result ResultWatch::OpenForm() {

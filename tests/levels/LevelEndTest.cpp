@@ -10,6 +10,7 @@
 
 #include "app/GameHost.h"
 #include "datatables/TableTestSupport.h"
+#include "engine/HeadlessDriver.h"
 #include "engine/SceneObject.h"
 #include "framework_support/TempDirectory.h"
 #include "game/characters/RoleElement.h"
@@ -52,7 +53,7 @@ protected:
                 return GameEntry::UI()->HasUIForm(UIFormId::Success) ||
                        GameEntry::UI()->HasUIForm(UIFormId::Fail);
             },
-            App::AppOptions::UntilResultFrames);
+            static_cast<long>(App::AppOptions::UntilResultSeconds / Engine::HeadlessDriver::FrameTime));
     }
     static const GameMain::RoleElement& Hero() { return *GameMain::RoleElement::AllRoles().front(); }
     Engine::Vec3 Reached() {

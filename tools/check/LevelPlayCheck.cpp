@@ -16,7 +16,7 @@ std::string Ending(int exitCode) {
         case App::AppOptions::ExitFail:
             return "the fail form";
         case App::AppOptions::ExitTimeOut:
-            return fmt::format("no result form within {0} frames", App::AppOptions::UntilResultFrames);
+            return fmt::format("no result form within {0} s of play", App::AppOptions::UntilResultSeconds);
         default:
             return fmt::format("exit code {0}", exitCode);
     }
