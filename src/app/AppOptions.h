@@ -23,7 +23,7 @@ struct AppOptions {
     // --until-result gives up after this much game time without a result (3600 frames headless), or when
     // --frames runs out first. Game time, not frames: a window without vsync runs frames far faster.
     static constexpr double UntilResultSeconds = 60;
-    // Exit codes of --until-result: the success form, the fail form, no result form within the frames.
+    // Exit codes of --until-result: the success form, the fail form, no result form in time.
     static constexpr int ExitSuccess = 0;
     static constexpr int ExitFail = 3;
     static constexpr int ExitTimeOut = 4;
