@@ -18,8 +18,9 @@ ResultWatch::~ResultWatch() {
 
 void ResultWatch::OnLateUpdate(float) {
     if (m_Seen != Result::None || m_TimedOut) return;
-    m_Seen = OpenForm();
     const Result pending = PendingForm();
+    // A result form opens only for an outcome the level waits on; only then is it worth asking the forms.
+    if (pending != Result::None || m_Pending != Result::None) m_Seen = OpenForm();
     // The level stopped waiting for a form that never opened: it has gone on by itself.
     if (m_Seen == Result::None && pending == Result::None && m_Pending != Result::None) {
         m_Seen = m_Pending;
