@@ -18,6 +18,9 @@ if(PINFALL_SANITIZE)
   target_compile_options(pinfall_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                    -fno-sanitize-recover=undefined)
   target_link_options(pinfall_options INTERFACE -fsanitize=address,undefined)
+  # Sanitizer data is large; compressed debug sections keep a build with every test program small.
+  target_compile_options(pinfall_options INTERFACE -gz)
+  target_link_options(pinfall_options INTERFACE -gz)
 endif()
 target_compile_definitions(pinfall_options INTERFACE
   PINFALL_SOURCE_ASSET_DIR="${PINFALL_ASSET_DIR}"
@@ -44,7 +47,8 @@ function(pinfall_add_subdirectories dir)
   endforeach()
 endfunction()
 
-# pinfall_library(NAME DEPS ...): a static library of every .cpp in the calling folder (not its subfolders).
+# pinfall_library(NAME DEPS ...): a library of every .cpp in the calling folder (not its subfolders); shared
+# with PINFALL_SHARED_LIBS, so that dozens of sanitized test programs do not each carry a copy of the game.
 function(pinfall_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -53,7 +57,11 @@ function(pinfall_library name)
     file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp" "")
     set(sources "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
   endif()
-  add_library(${name} STATIC ${sources})
+  if(PINFALL_SHARED_LIBS)
+    add_library(${name} SHARED ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC pinfall_options ${ARG_DEPS})
 endfunction()

@@ -66,11 +66,13 @@ public:
     PlatformRig(const PlatformRig&) = delete;
     PlatformRig& operator=(const PlatformRig&) = delete;
 
-    // The component on its object "Platform", made with these constructor arguments.
+    // The component on its object "Platform", made with these constructor arguments, pausing Music.
     template <class... Args>
     GameMain::PlatformComponent& AddPlatform(Args&&... args) {
-        return World.CreateObject(std::string(GameMain::PlatformComponent::ObjectName))
-            .AddComponent<GameMain::PlatformComponent>(std::forward<Args>(args)...);
+        auto& platform = World.CreateObject(std::string(GameMain::PlatformComponent::ObjectName))
+                             .AddComponent<GameMain::PlatformComponent>(std::forward<Args>(args)...);
+        platform.SetMusic(&Music);
+        return platform;
     }
     // The host's reward message, delivered as a back-end would deliver it.
     void SendReward(std::string_view tag) {

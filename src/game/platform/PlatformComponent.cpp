@@ -6,8 +6,6 @@
 
 #include "engine/Log.h"
 #include "engine/input/Input.h"
-#include "game/shell/GameEntry.h"
-#include "game/shell/ISoundService.h"
 
 #if PINFALL_PLATFORM_ANDROID
 #include "game/platform/android/PlatformAndroid.h"
@@ -65,13 +63,13 @@ void PlatformComponent::OnUpdate() {
 }
 
 void PlatformComponent::ShowRewardAd(std::function<void()> successCallback, const std::string& tag) {
-    if (ISoundService* music = GameEntry::Sound()) music->PauseMusic();
+    if (m_Music) m_Music->PauseMusic();
     m_RewardAdSuccessCallBack = std::move(successCallback);
     m_Platform->ShowRewardAd(tag);
 }
 
 void PlatformComponent::OnRewardAdSuccessCallBack(const std::string& tag) {
-    if (ISoundService* music = GameEntry::Sound()) music->ResumeMusic();
+    if (m_Music) m_Music->ResumeMusic();
     Engine::Log::Info("RewardAdSuccessCallBack:{0}", tag);
     // Taken out before it runs: the action may ask for the next reward, which must stay pending.
     std::function<void()> action = std::exchange(m_RewardAdSuccessCallBack, nullptr);

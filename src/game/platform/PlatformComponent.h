@@ -13,6 +13,7 @@
 
 #include "engine/Component.h"
 #include "game/platform/HostMessages.h"
+#include "game/platform/IAdMusic.h"
 #include "game/platform/IMessageReceiver.h"
 #include "game/platform/IPlatform.h"
 
@@ -43,6 +44,9 @@ public:
     // The input whose back key is passed to the host each frame; none (the default) passes none. Not owned;
     // it must outlive this component or be cleared first.
     void SetInput(const Engine::Input* input) { m_Input = input; }
+    // The music a rewarded video pauses; none (the default) leaves the sound alone. Not owned, like the
+    // input.
+    void SetMusic(IAdMusic* music) { m_Music = music; }
 
     // Pauses the music, keeps successCallback in place of any earlier one and asks for the video.
     void ShowRewardAd(std::function<void()> successCallback, const std::string& tag);
@@ -88,6 +92,7 @@ private:
     std::function<void()> m_RewardAdSuccessCallBack;
     EventProperties m_EventProperties;
     const Engine::Input* m_Input = nullptr;
+    IAdMusic* m_Music = nullptr;
 };
 
 }  // namespace GameMain

@@ -18,6 +18,7 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/GameSettingComponent.h"
 #include "game/shell/GoToLevelEventArgs.h"
+#include "game/shell/ISoundService.h"
 #include "game/shell/ProcedureChangeScene.h"
 #include "game/shell/ProcedureLaunch.h"
 #include "game/shell/ProcedureMenu.h"
@@ -119,6 +120,7 @@ void GameApplication::Start() {
         return;
     }
     m_Started = true;
+    m_Platform->SetMusic(m_Sound);
     CollectGameEntry();
     Constant::Game::BuildLayerMasks(m_World.Layers());
     AddProcedures();

@@ -4,18 +4,16 @@
 
 #include <optional>
 
+#include "game/platform/IAdMusic.h"
+
 namespace GameMain {
 
-class ISoundService {
+class ISoundService : public IAdMusic {
 public:
-    virtual ~ISoundService() = default;
-
     // Stops the music playing and starts the track of that row of the music table, looping; its serial id,
     // or none when the table has no such row.
     virtual std::optional<int> PlayMusic(int musicId) = 0;
     virtual void StopMusic() = 0;
-    virtual void PauseMusic() = 0;
-    virtual void ResumeMusic() = 0;
 };
 
 }  // namespace GameMain
