@@ -10,6 +10,23 @@ void DrawList::Clear() {
     m_Items.clear();
     m_SortedIndices.clear();
     m_Batches.clear();
+    m_Clips.clear();
+    m_Clip = -1;
+}
+
+void DrawList::SetClip(std::optional<Rect> clip) {
+    if (!clip) {
+        m_Clip = -1;
+        return;
+    }
+    if (m_Clip >= 0 && m_Clips[static_cast<size_t>(m_Clip)] == *clip) return;
+    m_Clip = static_cast<int>(m_Clips.size());
+    m_Clips.push_back(*clip);
+}
+
+std::optional<Rect> DrawList::ClipOf(const Entry& entry) const {
+    if (entry.Clip < 0) return std::nullopt;
+    return m_Clips[static_cast<size_t>(entry.Clip)];
 }
 
 DrawList::Item DrawList::Add(DrawOrder order, const Material* material, const Texture* texture,
@@ -19,6 +36,7 @@ DrawList::Item DrawList::Add(DrawOrder order, const Material* material, const Te
             static_cast<std::uint32_t>(m_Items.size()),
             material,
             texture,
+            m_Clip,
             static_cast<std::uint32_t>(m_Vertices.size()),
             static_cast<std::uint32_t>(vertexCount),
             static_cast<std::uint32_t>(m_Indices.size()),
@@ -46,8 +64,8 @@ void DrawList::Build() {
     for (const Entry& e : m_Items) Append(e);
 }
 
-int DrawList::SlotIn(DrawBatch& batch, const Entry& entry) {
-    if (batch.BatchMaterial != entry.ItemMaterial) return -1;
+int DrawList::SlotIn(DrawBatch& batch, const Entry& entry) const {
+    if (batch.BatchMaterial != entry.ItemMaterial || batch.Clip != ClipOf(entry)) return -1;
     if (!entry.ItemTexture) return 0;
     for (int i = 0; i < batch.TextureCount; ++i)
         if (batch.Textures[static_cast<size_t>(i)] == entry.ItemTexture) return i;
@@ -61,6 +79,7 @@ void DrawList::Append(const Entry& e) {
     if (slot < 0) {
         DrawBatch batch;
         batch.BatchMaterial = e.ItemMaterial;
+        batch.Clip = ClipOf(e);
         batch.FirstIndex = static_cast<std::uint32_t>(m_SortedIndices.size());
         m_Batches.push_back(batch);
         slot = SlotIn(m_Batches.back(), e);

@@ -1,9 +1,10 @@
-// One camera pass worth of submitted geometry, sorted and cut into as few batches as textures and
-// materials allow. Owned by the Renderer; cleared at the start of every pass, its memory kept.
+// One camera pass worth of submitted geometry, sorted and cut into as few batches as textures, materials
+// and clip rectangles allow. Owned by the Renderer; cleared at the start of every pass, its memory kept.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct DrawBatch {
     const Material* BatchMaterial = nullptr;  // none: the renderer's default
     std::array<const Texture*, MaxTextures> Textures{};
     int TextureCount = 0;
+    std::optional<Rect> Clip;  // the part of the target it may touch, in its pixels; none: all of it
     std::uint32_t FirstIndex = 0;
     std::uint32_t IndexCount = 0;
 };
@@ -33,7 +35,10 @@ public:
         std::uint32_t* Indices;
     };
 
+    // Empties the list; what is added next is not clipped.
     void Clear();
+    // Items added from now on are cut to `clip`, in the target's pixels (origin lower-left); none: uncut.
+    void SetClip(std::optional<Rect> clip);
     Item Add(DrawOrder order, const Material* material, const Texture* texture, int vertexCount,
              int indexCount);
     // A quad of four vertices, corners in order around it; its indices are written here.
@@ -54,12 +59,14 @@ private:
         std::uint32_t Sequence;
         const Material* ItemMaterial;
         const Texture* ItemTexture;
+        int Clip;  // into m_Clips; -1: uncut
         std::uint32_t FirstVertex, VertexCount;
         std::uint32_t FirstIndex, IndexCount;
     };
 
     // The slot of the entry's texture in the batch, or -1 when the entry needs a new batch.
-    static int SlotIn(DrawBatch& batch, const Entry& entry);
+    int SlotIn(DrawBatch& batch, const Entry& entry) const;
+    std::optional<Rect> ClipOf(const Entry& entry) const;
     void Append(const Entry& entry);
 
     std::vector<Vertex> m_Vertices;
@@ -67,6 +74,8 @@ private:
     std::vector<Entry> m_Items;
     std::vector<std::uint32_t> m_SortedIndices;
     std::vector<DrawBatch> m_Batches;
+    std::vector<Rect> m_Clips;
+    int m_Clip = -1;
 };
 
 }  // namespace Engine

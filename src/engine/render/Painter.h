@@ -3,6 +3,7 @@
 // by a transform. Submissions go into the camera pass's DrawList. Owned by the Renderer (Renderer::Draw).
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -21,6 +22,9 @@ public:
 
     // World units per screen pixel in the current camera pass; edges are antialiased over about a pixel.
     void SetWorldPerPixel(float worldPerPixel) { m_WorldPerPixel = worldPerPixel; }
+    // What is drawn from now on shows only inside `clip`, in pixels of the pass's target (the view, origin
+    // lower-left, when it draws into the view); none lifts the cut. Every camera pass starts uncut.
+    void SetClip(std::optional<Rect> clip) { m_List.SetClip(clip); }
 
     // `rect` in local units (lower-left corner and size).
     void DrawRect(const Mat4& transform, Rect rect, const ShapeStyle& style, DrawOrder order = {},

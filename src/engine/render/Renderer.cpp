@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -92,13 +95,30 @@ void Renderer::BeginFrame(Vec2 drawableSize, Rect view, double time) {
 }
 
 void Renderer::BindTarget(RenderTexture* target) {
-    Rect area = target ? Rect{0, 0, static_cast<float>(target->Width()), static_cast<float>(target->Height())}
+    m_TargetArea = target
+                       ? Rect{0, 0, static_cast<float>(target->Width()), static_cast<float>(target->Height())}
                        : m_View;
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
-    auto x = static_cast<GLint>(area.x), y = static_cast<GLint>(area.y);
-    auto w = static_cast<GLsizei>(area.width), h = static_cast<GLsizei>(area.height);
-    glViewport(x, y, w, h);
-    glScissor(x, y, w, h);
+    glViewport(static_cast<GLint>(m_TargetArea.x), static_cast<GLint>(m_TargetArea.y),
+               static_cast<GLsizei>(m_TargetArea.width), static_cast<GLsizei>(m_TargetArea.height));
+    m_ScissorBox = {-1, -1, -1, -1};
+    Scissor(std::nullopt);
+}
+
+void Renderer::Scissor(const std::optional<Rect>& clip) {
+    const Rect& area = m_TargetArea;
+    Rect cut = clip ? *clip : Rect{0, 0, area.width, area.height};
+    // Edges round to the nearest pixel edge, so clips that meet neither overlap nor leave a gap; the
+    // target's own edges (the letterbox in the drawable) bound them.
+    auto edge = [](float origin, float at, float size) {
+        return static_cast<int>(origin + std::clamp(std::round(at), 0.0f, size));
+    };
+    int x0 = edge(area.x, cut.x, area.width), x1 = edge(area.x, cut.x + cut.width, area.width);
+    int y0 = edge(area.y, cut.y, area.height), y1 = edge(area.y, cut.y + cut.height, area.height);
+    std::array<int, 4> box{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (box == m_ScissorBox) return;
+    m_ScissorBox = box;
+    glScissor(box[0], box[1], box[2], box[3]);
 }
 
 void Renderer::BeginCamera(const OrthoCamera& camera, RenderTexture* target) {
@@ -137,6 +157,7 @@ void Renderer::EndCamera() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                  GL_STREAM_DRAW);
     for (const DrawBatch& batch : m_List.Batches()) Submit(batch);
+    Scissor(std::nullopt);
     glBindVertexArray(0);
 }
 
@@ -151,6 +172,7 @@ void Renderer::UseMaterial(const Material& material) {
 }
 
 void Renderer::Submit(const DrawBatch& batch) {
+    Scissor(batch.Clip);
     UseMaterial(batch.BatchMaterial ? *batch.BatchMaterial : *m_DefaultMaterial);
     for (int i = 0; i < DrawBatch::MaxTextures; ++i) {
         const Texture* texture =

@@ -3,7 +3,9 @@
 // Owned by the host; made after the Window, whose GL context must stay current while the renderer lives.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/DrawList.h"
@@ -39,7 +41,8 @@ public:
     void BeginCamera(const OrthoCamera& camera, RenderTexture* target = nullptr);
     // Where a camera pass's shapes, sprites and text go; only between BeginCamera and EndCamera.
     Painter& Draw() { return m_Painter; }
-    // Sorts, batches and draws the pass. Textures, fonts and materials drawn must live until here.
+    // Sorts, batches and draws the pass, each batch scissored to its clip (Painter::SetClip) within the
+    // target. Textures, fonts and materials drawn must live until here.
     void EndCamera();
     // Copies `source` over all of `destination` (the view when none) through a full-screen material,
     // which gets the source as "_MainTex". Not inside a camera pass.
@@ -60,6 +63,8 @@ public:
 private:
     Renderer(std::shared_ptr<Material> sprite, std::shared_ptr<Material> copy);
     void BindTarget(RenderTexture* target);
+    // Scissors to `clip` (target pixels) inside the bound target, or to all of the target.
+    void Scissor(const std::optional<Rect>& clip);
     void UseMaterial(const Material& material);
     void Submit(const DrawBatch& batch);
 
@@ -70,6 +75,8 @@ private:
     Painter m_Painter;
     unsigned m_VertexArray = 0, m_VertexBuffer = 0, m_IndexBuffer = 0, m_EmptyVertexArray = 0;
     Rect m_View;
+    Rect m_TargetArea;                  // what the bound target shows, in its framebuffer's pixels
+    std::array<int, 4> m_ScissorBox{};  // what glScissor was last given: x, y, width, height
     Mat4 m_ViewProjection;
     float m_Time = 0;
     bool m_InCamera = false;
