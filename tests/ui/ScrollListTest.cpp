@@ -1,5 +1,6 @@
 // The recycling list: only the cells in view exist, each filled with its row index when it comes into
-// view, after a jump, a drag and a fling alike; refreshing refills the same rows.
+// view, after a jump, a drag and a fling alike; refreshing refills the same rows. Masked, a row scrolled
+// partly out takes taps only where it shows.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -7,7 +8,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonHandlers.h"
 #include "engine/ui/GestureDispatcher.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollList.h"
 #include "ui/UIScene.h"
 
@@ -26,6 +29,18 @@ public:
 
 private:
     std::vector<int>& m_Filled;
+};
+
+// Writes down the row its cell shows each time the cell's button is tapped.
+class RowTaps : public Component, public IButtonHandlerOwner {
+public:
+    explicit RowTaps(std::vector<int>& taps) {
+        m_Handlers.Add("OnClickRow", [this, &taps] { taps.push_back(GetComponent<RowCell>()->m_Index); });
+    }
+    const ButtonHandlers& ClickHandlers() const override { return m_Handlers; }
+
+private:
+    ButtonHandlers m_Handlers;
 };
 
 class ScrollListTest : public UIScene {
@@ -133,6 +148,40 @@ TEST_F(ScrollListTest, ADragThroughTheInputPathReachesTheListPastAButtonInACell)
     input.HandleEvent(PlatformEvent::Pointer(PlatformEventType::PointerUp, at(1400), Screen, 0.12));
     EXPECT_NEAR(m_List->ScrollOffset(), 500, 1e-3f);
     EXPECT_EQ(Shown().front(), 2);
+    m_UI.DetachRaycaster();
+}
+
+TEST_F(ScrollListTest, ATapReachesARowsButtonOnlyWhereTheMaskedViewportShowsTheRow) {
+    m_List->Owner().AddComponent<RectMask>();
+    Drag(100);  // the viewport spans y 460..1460: row 0 now spans 1360..1560 and row 4 360..560
+    std::vector<int> taps;
+    for (const auto& cell : m_List->VisibleCells()) {
+        cell.Object->AddComponent<Button>().SetOnClick("OnClickRow");
+        cell.Object->AddComponent<RowTaps>(taps);
+    }
+    Input input;
+    GestureDispatcher dispatcher;
+    m_UI.AttachRaycaster(input.Raycasters());
+    input.SetListener(&dispatcher);
+    struct Case {
+        const char* What;
+        float Y;
+        std::vector<int> Taps;
+    } cases[] = {
+        {"row 0 above the viewport", 1500, {}},
+        {"row 0 inside", 1400, {0}},
+        {"row 4 inside", 500, {4}},
+        {"row 4 below the viewport", 400, {}},
+    };
+    double clock = 0;
+    for (const Case& c : cases) {
+        taps.clear();
+        input.HandleEvent(
+            PlatformEvent::Pointer(PlatformEventType::PointerDown, {540, c.Y}, Screen, clock += 1));
+        input.HandleEvent(
+            PlatformEvent::Pointer(PlatformEventType::PointerUp, {540, c.Y}, Screen, clock + 0.1));
+        EXPECT_EQ(taps, c.Taps) << c.What;
+    }
     m_UI.DetachRaycaster();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
@@ -56,6 +57,7 @@ void RegisterUIComponents(TypeRegistry& types) {
         .Field("m_Interactable", &CanvasGroup::m_Interactable)
         .Field("m_BlocksRaycasts", &CanvasGroup::m_BlocksRaycasts);
     types.Register<GraphicRaycaster>("GraphicRaycaster");
+    types.Register<RectMask>("RectMask");
     types.Register<Graphic>("Graphic")
         .Field("m_Color", &Graphic::m_Color)
         .Field("m_RaycastTarget", &Graphic::m_RaycastTarget);

@@ -1,6 +1,6 @@
 // Registration of the UI toolkit's component types for form and template files: "RectTransform",
-// "Canvas", "CanvasScaler", "CanvasGroup", "GraphicRaycaster", "Image", "Text", "Button" and "ScrollList",
-// each with its authored m_ fields.
+// "Canvas", "CanvasScaler", "CanvasGroup", "GraphicRaycaster", "RectMask", "Image", "Text", "Button" and
+// "ScrollList", each with its authored m_ fields.
 #pragma once
 
 namespace Engine {

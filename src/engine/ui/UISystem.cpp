@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectMask.h"
 
 namespace Engine {
 
@@ -97,14 +98,18 @@ void UISystem::Visit(SceneObject& object, const UIFrame& frame, Inherited inheri
             if (root || canvas->OverrideSorting()) inherited.Order = canvas->SortingOrder();
         } else if (dynamic_cast<const GraphicRaycaster*>(c)) {
             inherited.HasRaycaster = true;
+        } else if (dynamic_cast<const RectMask*>(c)) {
+            inherited.Clip = RectMask::Clip(frame, inherited.Clip);
         }
     }
+    // Nothing below a mask that shows nothing is drawn or hit.
+    if (inherited.Clip && (inherited.Clip->width <= 0 || inherited.Clip->height <= 0)) return;
     for (const auto& component : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;
         bool hittable = inherited.BlocksRaycasts && inherited.HasRaycaster && graphic->RaycastTarget();
-        m_Items.push_back(
-            {graphic, frame, inherited.Alpha, inherited.Order, static_cast<int>(m_Items.size()), hittable});
+        m_Items.push_back({graphic, frame, inherited.Alpha, inherited.Order, static_cast<int>(m_Items.size()),
+                           hittable, inherited.Clip});
     }
     for (Transform* child : object.GetTransform().Children()) {
         SceneObject& o = child->Owner();
@@ -115,7 +120,7 @@ void UISystem::Visit(SceneObject& object, const UIFrame& frame, Inherited inheri
 Ref<Object> UISystem::HitTest(Vec2 screenPoint) {
     Collect();
     for (auto item = m_Items.rbegin(); item != m_Items.rend(); ++item) {
-        if (!item->Hittable) continue;
+        if (!item->Hittable || (item->Clip && !RectMask::Shows(*item->Clip, screenPoint))) continue;
         std::optional<Vec2> local = UILayout::ScreenToLocal(item->Frame.ToScreen, screenPoint);
         if (local && item->Target->Hits(*local, item->Frame.Local))
             return Ref<Object>(&item->Target->Owner());
@@ -136,7 +141,11 @@ void UISystem::DrawOverlay(Renderer& renderer, Vec2 viewSize) {
     RenderAssets* assets = m_Renders ? &m_Renders->Assets() : nullptr;
     Font* font = m_Font ? m_Font : assets ? assets->DefaultFont() : nullptr;
     UIDrawContext context{renderer.Draw(), font, assets};
-    for (const Item& item : m_Items) item.Target->Draw(context, item.Frame, item.Alpha, {item.Order, 0});
+    // The UI camera maps screen pixels one to one onto the view, so clips go to the painter as they are.
+    for (const Item& item : m_Items) {
+        context.Draw.SetClip(item.Clip);
+        item.Target->Draw(context, item.Frame, item.Alpha, {item.Order, 0});
+    }
     renderer.EndCamera();
 }
 

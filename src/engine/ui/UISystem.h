@@ -1,10 +1,12 @@
 // The screen-space UI of one World: every root object with a Canvas is laid out over the screen, its
-// graphics drawn in canvas sorting order then hierarchy order, and hit by the pointer in the reverse of
-// that order through the canvas groups above them. Owned by the host beside its World (which it must not
-// outlive); found from a World with Find. Drawn as an overlay of the World's RenderSystem. Main thread only.
+// graphics drawn in canvas sorting order then hierarchy order, cut by the rect masks above them, and hit
+// by the pointer in the reverse of that order where they show, through the canvas groups above them. Owned by
+// the host beside its World (which it must not outlive); found from a World with Find. Drawn as an overlay of
+// the World's RenderSystem. Main thread only.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -40,7 +42,8 @@ public:
     // The UI system of that World; none when it has none.
     static UISystem* Find(const World& world);
 
-    // The screen in view pixels and the part of it no notch or bar covers. Drawing takes the size it is
+    // The screen in view pixels (the drawable's pixels, so high-DPI screens have more of them) and the part
+    // of it no notch or bar covers. Drawing takes the size it is
     // given; hit tests and layouts between draws use the last size drawn or set.
     void SetScreen(Vec2 size, Rect safeArea);
     Vec2 ScreenSize() const { return m_ScreenSize; }
@@ -72,12 +75,14 @@ private:
         int Order;
         int Sequence;
         bool Hittable;
+        std::optional<Rect> Clip;  // screen pixels left by the masks above; none: no mask
     };
     struct Inherited {
         float Alpha = 1;
         bool BlocksRaycasts = true;
         bool HasRaycaster = false;
         int Order = 0;
+        std::optional<Rect> Clip;
     };
 
     // Lays every canvas out and lists its graphics in drawing order.
