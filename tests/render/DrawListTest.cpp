@@ -1,7 +1,8 @@
 // Sorting and batching of one camera pass, without a GPU: items land in sorting order, then far to near,
-// then as submitted, and batches break only where a texture or material forces it.
+// then as submitted, and batches break only where a texture, a material or a clip forces it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -82,6 +83,37 @@ TEST(DrawListTest, EachTexturedVertexNamesItsBatchSlot) {
     for (std::uint32_t index : list.Indices()) {
         const Vertex& v = list.Vertices()[index];
         EXPECT_EQ(batch.Textures[v.Slot], FakeTexture(v.Position.x == 1 ? 3 : 7));
+    }
+}
+
+TEST(DrawListTest, BatchesBreakWhereTheClipChangesAndEachKeepsItsItemsClip) {
+    using Clip = std::optional<Rect>;
+    const Rect a{0, 0, 100, 50}, b{10, 20, 30, 40};
+    struct Case {
+        const char* What;
+        std::vector<Clip> Clips;  // set before each item, in submission order
+        std::vector<int> Orders;  // each item's sorting order
+        std::vector<Clip> Batches;
+    } cases[] = {
+        {"one clip set again for every item", {a, a, a}, {0, 0, 0}, {a}},
+        {"uncut, cut, uncut", {{}, a, {}}, {0, 0, 0}, {{}, a, {}}},
+        {"two clips in runs", {a, a, b, b}, {0, 0, 0, 0}, {a, b}},
+        {"an item keeps its clip when sorted past others", {a, b, a}, {0, 1, 0}, {a, b}},
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        for (size_t i = 0; i < c.Clips.size(); ++i) {
+            list.SetClip(c.Clips[i]);
+            AddMarked(list, static_cast<int>(i), {c.Orders[i], 0});
+        }
+        list.Build();
+        std::vector<Clip> batches;
+        for (const DrawBatch& batch : list.Batches()) batches.push_back(batch.Clip);
+        EXPECT_EQ(batches, c.Batches) << c.What;
+        list.Clear();
+        AddMarked(list, 0, {});
+        list.Build();
+        EXPECT_FALSE(list.Batches()[0].Clip) << c.What << ": the next pass starts uncut";
     }
 }
 

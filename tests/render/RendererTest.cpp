@@ -1,6 +1,9 @@
 // The renderer on the GPU: what ends up on top, how many draw calls a busy frame costs, materials whose
-// floats reach their shaders, pictures that keep their way up, and full-screen passes.
+// floats reach their shaders, pictures that keep their way up, full-screen passes, and clips.
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+
+#include <optional>
 
 #include "engine/render/ShaderProperty.h"
 #include "render/RenderContext.h"
@@ -11,6 +14,7 @@ namespace {
 const Color Sky{0.9f, 0.9f, 0.95f, 1};
 const Color Red{1, 0, 0, 1};
 const Color Blue{0, 0, 1, 1};
+const Color Green{0, 1, 0, 1};
 
 // A picture split in four colours: red top-left, green top-right, blue bottom-left, white bottom-right.
 std::shared_ptr<Texture> Quadrants() {
@@ -166,6 +170,86 @@ TEST_F(RendererTest, DrawingOutsideTheRulesIsReportedAndStillDrawn) {
     s_Renderer->EndFrame();                                               // closes the pass and draws it
     EXPECT_TRUE(ColorNear(PixelAt(s_Renderer->CaptureView(), 135, 240), Red));
     EXPECT_EQ(s_Renderer->FrameStats().DrawCalls, 1);
+}
+
+// A pixel of the window's drawable, wherever the view lies in it.
+Color DrawablePixel(int x, int y) {
+    std::uint8_t rgba[4] = {};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return {rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f};
+}
+
+TEST_F(RendererTest, AClipCutsDrawingToItsPixelsOfALetterboxedView) {
+    // A view off the drawable's corner, as a letterbox leaves it; the bars around it stay black.
+    const Rect view{30, 40, 200, 400};
+    struct Probe {
+        int X, Y;  // view pixels
+        bool Red;
+    };
+    struct Case {
+        const char* What;
+        Rect Clip;  // view pixels
+        std::vector<Probe> Probes;
+    } cases[] = {
+        {"inside the view",
+         {50, 100, 60, 80},
+         {{50, 100, true},
+          {109, 179, true},
+          {49, 140, false},
+          {110, 140, false},
+          {80, 99, false},
+          {80, 180, false}}},
+        {"edges between pixels round to the nearest",
+         {20.4f, 30.6f, 10.2f, 10},
+         {{20, 31, true},
+          {30, 40, true},
+          {19, 35, false},
+          {31, 35, false},
+          {25, 30, false},
+          {25, 41, false}}},
+        {"reaching past the view's corner",
+         {-50, -50, 100, 100},
+         {{0, 0, true}, {49, 49, true}, {50, 20, false}}},
+    };
+    for (const Case& c : cases) {
+        s_Renderer->BeginFrame(s_Window->Layout().DrawableSize, view, 0);
+        s_Renderer->BeginCamera(Camera(Sky));
+        s_Renderer->Draw().SetClip(c.Clip);
+        s_Renderer->Draw().DrawRect({}, {-10, -10, 20, 20}, ShapeStyle::Filled(Red));
+        s_Renderer->EndCamera();
+        s_Renderer->EndFrame();
+        Image image = s_Renderer->CaptureView();
+        for (const Probe& p : c.Probes)
+            EXPECT_TRUE(ColorNear(PixelAt(image, p.X, p.Y), p.Red ? Red : Sky))
+                << c.What << " at " << p.X << "," << p.Y;
+        EXPECT_TRUE(ColorNear(DrawablePixel(10, 50), Color::Black()))
+            << c.What << ": the bar left of the view";
+        EXPECT_TRUE(ColorNear(DrawablePixel(40, 20), Color::Black())) << c.What << ": the bar below the view";
+    }
+}
+
+TEST_F(RendererTest, EachClipIsADrawCallOfItsOwnAndTheNextPassDrawsUncut) {
+    const ViewLayout& layout = s_Window->Layout();
+    s_Renderer->BeginFrame(layout.DrawableSize, layout.View, 0);
+    s_Renderer->BeginCamera(Camera(Sky));
+    Painter& p = s_Renderer->Draw();
+    p.SetClip(Rect{0, 0, 135, 480});
+    p.DrawRect({}, {-10, -10, 20, 20}, ShapeStyle::Filled(Red));
+    p.SetClip(Rect{135, 0, 135, 480});
+    p.DrawRect({}, {-10, -10, 20, 20}, ShapeStyle::Filled(Blue));
+    s_Renderer->EndCamera();
+    OrthoCamera over = Camera(Sky);
+    over.ClearBackground = false;
+    s_Renderer->BeginCamera(over);
+    s_Renderer->Draw().DrawRect({}, {-4, -1, 8, 2}, ShapeStyle::Filled(Green));  // across both halves
+    s_Renderer->EndCamera();
+    s_Renderer->EndFrame();
+    Image image = s_Renderer->CaptureView();
+    EXPECT_TRUE(ColorNear(PixelAt(image, 60, 400), Red));
+    EXPECT_TRUE(ColorNear(PixelAt(image, 210, 400), Blue));
+    EXPECT_TRUE(ColorNear(PixelAt(image, 60, 240), Green));
+    EXPECT_TRUE(ColorNear(PixelAt(image, 210, 240), Green));
+    EXPECT_EQ(s_Renderer->FrameStats().DrawCalls, 3);
 }
 
 }  // namespace
