@@ -1,11 +1,12 @@
 // The chapter list in the booted game: each card shows its slots as passed, current or locked from the
-// saved progress, the list opens near the current chapter, a slot's button starts its level and the close
-// button fades the list out.
+// saved progress, the list opens near the current chapter, a slot's button starts its level (only where
+// the list shows it) and the close button fades the list out.
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -168,6 +169,36 @@ TEST_P(LevelButtonTest, StartsItsLevelThroughTheSceneChange) {
 
 INSTANTIATE_TEST_SUITE_P(Slots, LevelButtonTest,
                          testing::Values(LevelButton{2, 1, 5, true}, LevelButton{1, 3, 3, false}));
+
+// The header off, so that nothing but the list's own mask stands between the finger and a card that is
+// scrolled half out of the list.
+TEST_F(ChapterFormTest, ALevelButtonHalfOutOfTheListStartsItsLevelOnlyFromItsHalfInside) {
+    BootToMenu();
+    Data().FinishedLevel = 4;
+    ChapterForm* form = OpenChapters();
+    ASSERT_TRUE(form);
+    Find(*form, "Header")->SetActive(false);
+    const Engine::Vec2 screen = m_UI->System().ScreenSize();
+    auto screenRect = [&](const Engine::SceneObject& object) {
+        std::optional<Engine::UIFrame> frame = Engine::UILayout::Resolve(object, screen);
+        EXPECT_TRUE(frame);
+        return frame ? Engine::RectMask::Clip(*frame, std::nullopt) : Engine::Rect{};
+    };
+    const Engine::Rect list = screenRect(form->ScrollList()->Owner());
+    const Engine::SceneObject& button = Slot(*Cards(*form).at(2), 1, "Open");
+    Engine::Rect slot = screenRect(button);
+    // Scrolls the button's middle up onto the list's top edge.
+    form->ScrollList()->OnDrag({{}, {0, list.y + list.height - slot.Center().y}, {}});
+    slot = screenRect(button);
+    ASSERT_NEAR(slot.Center().y, list.y + list.height, 1) << "the list scrolled that far";
+
+    const auto sceneChange = [&] { return Procedure() == "GameMain::ProcedureChangeScene"; };
+    Tap(Engine::Vec2{slot.Center().x, slot.y + slot.height * 0.75f});
+    EXPECT_FALSE(RunUntil(sceneChange, 5)) << "the half above the list is cut away";
+    Tap(Engine::Vec2{slot.Center().x, slot.y + slot.height * 0.25f});
+    ASSERT_TRUE(RunUntil(sceneChange, 5));
+    EXPECT_EQ(Data().CurrentLevel, 5);
+}
 
 TEST_F(ChapterFormTest, CloseFadesTheListOut) {
     BootToMenu();

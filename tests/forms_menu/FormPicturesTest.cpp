@@ -1,7 +1,7 @@
 // The menu, the chapter list and the in-game form as a player sees them, drawn offscreen by the real window
 // driver over the booted game, with a few pixels checked where each form puts its colours. With
 // PINFALL_FORMS_SCREENSHOTS set to a folder, the pictures are also written there (menu.png, chapters.png,
-// game-form.png).
+// chapters-scrolled.png, chapters-unheaded.png, game-form.png).
 #include <cmath>
 #include <cstdlib>
 
@@ -87,6 +87,35 @@ TEST_F(FormPicturesTest, MenuAndChapterList) {
     EXPECT_TRUE(Near(At(*chapters, 540 - 330, belowNumbers), "#7CCB5B")) << "level 5 passed";
     EXPECT_TRUE(Near(At(*chapters, 540 + 110, belowNumbers), "#FF9F1C")) << "level 7 to play next";
     EXPECT_TRUE(Near(At(*chapters, 540 + 330, belowNumbers), "#E4E9ED")) << "level 8 locked";
+}
+
+// A card scrolled half under the header; with the header hidden, the list's own mask alone keeps the card
+// from showing above the list.
+TEST_F(FormPicturesTest, ChapterListScrolledPartway) {
+    ASSERT_TRUE(m_Driver) << "no offscreen GL ES 3.0 window";
+    m_Game->Start();
+    ASSERT_TRUE(RunUntilShown(UIFormId::Main));
+    Data().FinishedLevel = 6;
+    Form<GameMain::MainForm>(UIFormId::Main)->OnClickChapterFormButton();
+    ASSERT_TRUE(RunUntilShown(UIFormId::Chapter));
+    auto* form = Form<GameMain::ChapterForm>(UIFormId::Chapter);
+    ASSERT_TRUE(form);
+    // 760 units down the list: chapter 2's card spans 100..490 from the screen's top, its level
+    // buttons 240..430, and the list begins under the header at 300.
+    form->ScrollList()->OnDrag({{}, {0, 760.0f * Width / 1080}, {}});
+    const int slot1 = 540 - 330;
+
+    std::optional<Engine::Image> scrolled = Picture("chapters-scrolled.png");
+    ASSERT_TRUE(scrolled);
+    EXPECT_TRUE(Near(At(*scrolled, 540, 140), "#FF9F1C")) << "the title ribbon over the card";
+    EXPECT_TRUE(Near(At(*scrolled, slot1, 400), "#7CCB5B")) << "level 5's lower half in the list";
+
+    Find(*form, "Header")->SetActive(false);
+    std::optional<Engine::Image> unheaded = Picture("chapters-unheaded.png");
+    ASSERT_TRUE(unheaded);
+    EXPECT_TRUE(Near(At(*unheaded, slot1, 270), "#8FD3F4")) << "level 5's upper half is cut";
+    EXPECT_TRUE(Near(At(*unheaded, 150, 150), "#8FD3F4")) << "so is the card's top";
+    EXPECT_TRUE(Near(At(*unheaded, slot1, 400), "#7CCB5B")) << "level 5's lower half still shows";
 }
 
 // The form alone over an empty screen, so the picture does not depend on what a level holds.
