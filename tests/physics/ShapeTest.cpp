@@ -98,21 +98,4 @@ TEST_F(ShapeTest, TurningATriggerIntoASolidRestartsItsContacts) {
     EXPECT_EQ(log.Events, (std::vector<std::string>{"enter Stone", "exit Stone", "hit Stone"}));
 }
 
-TEST_F(ShapeTest, InterpolatedPosesLieBetweenTheLastTwoSteps) {
-    SceneObject& o = Make("O", {0, 10}, Kind::Dynamic);
-    Box(o);
-    auto& body = *o.GetComponent<RigidBody>();
-    body.SetInterpolate(true);
-    Step(10);
-    float before = body.SimulatedPosition().y;
-    Step();
-    float after = body.SimulatedPosition().y;
-    Vec3 p;
-    Quat q;
-    ASSERT_TRUE(body.DrawnPose(0.25f, p, q));
-    EXPECT_NEAR(p.y, before + (after - before) * 0.25f, 1e-5f);
-    ASSERT_TRUE(body.DrawnPose(1, p, q));
-    EXPECT_NEAR(p.y, o.GetTransform().Position().y, 1e-5f);
-}
-
 }  // namespace PhysicsTest

@@ -40,6 +40,19 @@ PlaneFrame OwnShapeFrame(const Transform& t) {
     return {{}, 0, {std::fabs(s.x), std::fabs(s.y)}};
 }
 
+BodyPose PoseOf(const Transform& t) {
+    return {t.Position(), t.Rotation()};
+}
+
+// A dynamic body below a smoothed one moves on its own: drawn with its ancestor's blend it would lag or lead.
+bool DrawnSmoothed(const RigidBody& body) {
+    if (body.Interpolate()) return true;
+    if (body.IsKinematic()) return false;
+    for (const SceneObject* o = body.Owner().Parent(); o; o = o->Parent())
+        if (const auto* above = o->GetComponent<RigidBody>(); above && above->Interpolate()) return true;
+    return false;
+}
+
 int Depth(const SceneObject& o) {
     int depth = 0;
     for (const SceneObject* p = o.Parent(); p; p = p->Parent()) ++depth;
@@ -92,6 +105,7 @@ PhysicsWorld::~PhysicsWorld() {
         body->m_Colliders.clear();
         body->m_Body = nullptr;
         body->m_Physics = nullptr;
+        body->m_StepPosesIndex = -1;
     }
     for (RigidBody* body : m_PendingBodies) body->m_Physics = nullptr, body->m_Pending = false;
     for (Collider* c : m_StaticColliders) forget(c);
@@ -152,6 +166,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body) {
             m_PendingColliders.push_back(c);
         }
     }
+    StopSmoothing(body);
     m_Box2D.DestroyBody(body.m_Body);
     body.m_Body = nullptr;
     std::erase(m_Bodies, &body);
@@ -168,6 +183,7 @@ void PhysicsWorld::ChangeBodyKind(RigidBody& body) {
     body.m_SyncedPosition = body.GetTransform().Position();
     body.m_SyncedRotation = body.GetTransform().Rotation();
     body.m_SyncedAngle = frame.Angle;
+    UpdateSmoothing(body);
     FlushUnlessStepping();
 }
 
@@ -217,6 +233,29 @@ void PhysicsWorld::RefreshPhases(SceneObject& root) {
     }
 }
 
+void PhysicsWorld::UpdateSmoothing(RigidBody& body) {
+    if (!DrawnSmoothed(body)) {
+        StopSmoothing(body);
+        return;
+    }
+    if (body.m_StepPosesIndex < 0) {
+        body.m_StepPosesIndex = static_cast<int>(m_StepPoses.size());
+        m_StepPoses.push_back({&body, {}, {}});
+    }
+    BodyStepPoses& poses = m_StepPoses[static_cast<std::size_t>(body.m_StepPosesIndex)];
+    poses.Before = poses.After = PoseOf(body.GetTransform());
+}
+
+// The last entry fills the hole, so leaving costs the same however many bodies are smoothed.
+void PhysicsWorld::StopSmoothing(RigidBody& body) {
+    if (body.m_StepPosesIndex < 0) return;
+    BodyStepPoses& hole = m_StepPoses[static_cast<std::size_t>(body.m_StepPosesIndex)];
+    hole = m_StepPoses.back();
+    hole.Body->m_StepPosesIndex = body.m_StepPosesIndex;
+    m_StepPoses.pop_back();
+    body.m_StepPosesIndex = -1;
+}
+
 void PhysicsWorld::FlushUnlessStepping() {
     if (!m_Stepping) m_Contacts.Flush();
 }
@@ -254,12 +293,12 @@ void PhysicsWorld::CreateBody(RigidBody& body) {
     body.ApplySettings();
     body.m_SyncedPosition = t.Position();
     body.m_SyncedRotation = t.Rotation();
-    body.m_SyncedAngle = body.m_PreviousAngle = frame.Angle;
-    body.m_PreviousPosition = frame.Position;
+    body.m_SyncedAngle = frame.Angle;
     body.m_Depth = Depth(body.Owner());
     auto at = std::upper_bound(m_Bodies.begin(), m_Bodies.end(), body.m_Depth,
                                [](int depth, const RigidBody* b) { return depth < b->m_Depth; });
     m_Bodies.insert(at, &body);
+    UpdateSmoothing(body);
     if (!body.m_IsKinematic) {
         body.m_Body->ApplyForceToCenter(ToB2(body.m_PendingForce), true);
         body.m_Body->ApplyLinearImpulseToCenter(ToB2(body.m_PendingImpulse), true);
@@ -317,12 +356,20 @@ void PhysicsWorld::Detach(Collider& collider) {
 
 // --- The step -----------------------------------------------------------------------------------------
 
+void PhysicsWorld::OnFrameBegin() {
+    for (BodyStepPoses& poses : m_StepPoses) {
+        BodyPose now = PoseOf(poses.Body->GetTransform());
+        if (now != poses.After) poses.Before = poses.After = now;
+    }
+}
+
 void PhysicsWorld::OnFixedUpdate(float dt) {
     m_Stepping = true;
     ApplyPending();
     SyncFromTransforms(dt);
     SimulateSubSteps(dt);
     WriteBack();
+    RecordStepEnds();
     m_Overlaps.Update(m_Box2D, m_Bodies, m_Settings, m_Contacts);
     ++m_StepCount;
     m_Stepping = false;
@@ -333,6 +380,7 @@ void PhysicsWorld::SyncFromTransforms(float dt) {
     for (RigidBody* body : m_Bodies) {
         Transform& t = body->GetTransform();
         b2Body* b = body->m_Body;
+        bool placed = false;
         if (body->m_IsKinematic) {
             // Moved by code: reach the transform's pose by velocity across this step.
             PlaneFrame target = PlaneFrame::Of(t);
@@ -341,20 +389,21 @@ void PhysicsWorld::SyncFromTransforms(float dt) {
             if (move.Length() > m_Settings.KinematicTeleportDistance) {
                 b->SetTransform(ToB2(target.Position), target.Angle);
                 move = {}, turn = 0;
+                placed = true;
             }
             b->SetLinearVelocity(ToB2(move / dt));
             b->SetAngularVelocity(turn / dt);
         } else if (t.Position() != body->m_SyncedPosition || t.Rotation() != body->m_SyncedRotation) {
             // Placed by code since the last step: the body jumps there, keeping its velocity.
-            PlaneFrame placed = PlaneFrame::Of(t);
-            b->SetTransform(ToB2(placed.Position), placed.Angle);
+            PlaneFrame at = PlaneFrame::Of(t);
+            b->SetTransform(ToB2(at.Position), at.Angle);
             b->SetAwake(true);
             body->m_SyncedPosition = t.Position();
             body->m_SyncedRotation = t.Rotation();
-            body->m_SyncedAngle = placed.Angle;
+            body->m_SyncedAngle = at.Angle;
+            placed = true;
         }
-        body->m_PreviousPosition = FromB2(b->GetPosition());
-        body->m_PreviousAngle = b->GetAngle();
+        StartStepPoses(*body, placed);
         SyncShapes(*body);
     }
     for (std::size_t i = 0; i < m_StaticColliders.size(); ++i) SyncStaticCollider(*m_StaticColliders[i]);
@@ -413,6 +462,18 @@ void PhysicsWorld::WriteBack() {
         body->m_SyncedRotation = t.Rotation();
         body->m_SyncedAngle = angle;
     }
+}
+
+// A smoothed body is drawn from where the last step left it, unless it jumped: then from where it landed.
+void PhysicsWorld::StartStepPoses(const RigidBody& body, bool jumped) {
+    if (body.m_StepPosesIndex < 0) return;
+    BodyStepPoses& poses = m_StepPoses[static_cast<std::size_t>(body.m_StepPosesIndex)];
+    poses.Before = jumped ? PoseOf(body.GetTransform()) : poses.After;
+}
+
+// The pose each smoothed body ends the step in: for a kinematic body, where code put its transform.
+void PhysicsWorld::RecordStepEnds() {
+    for (BodyStepPoses& poses : m_StepPoses) poses.After = PoseOf(poses.Body->GetTransform());
 }
 
 void PhysicsWorld::OnLayerChanged(SceneObject& object) {

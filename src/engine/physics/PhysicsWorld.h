@@ -15,6 +15,7 @@
 
 #include "engine/Subsystem.h"
 #include "engine/World.h"
+#include "engine/physics/BodyStepPoses.h"
 #include "engine/physics/ContactEvents.h"
 #include "engine/physics/KinematicOverlaps.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -80,6 +81,12 @@ public:
     const std::vector<Rope*>& Ropes() const { return m_Ropes; }
     std::uint64_t StepCount() const { return m_StepCount; }
 
+    // The bodies drawn smoothed (RigidBody::SetInterpolate), each with its poses around the latest step.
+    // A body leaves the list when it leaves physics; the list may reorder whenever bodies join or leave.
+    std::span<const BodyStepPoses> StepPoses() const { return m_StepPoses; }
+
+    // Bodies drawn smoothed that code moved since the last step start their next step where they stand.
+    void OnFrameBegin() override;
     void OnFixedUpdate(float dt) override;
     void OnLayerChanged(SceneObject& object) override;
 
@@ -99,6 +106,9 @@ private:
     void AddRope(Rope& rope);
     void RemoveRope(Rope& rope);
     void RefreshPhases(SceneObject& root);
+    // Lists or unlists the body in StepPoses as it now asks, starting it where it stands.
+    void UpdateSmoothing(RigidBody& body);
+    void StopSmoothing(RigidBody& body);
 
     // The step, in its phases.
     void ApplyPending();
@@ -109,7 +119,9 @@ private:
     void SyncShapes(RigidBody& body);
     void SyncStaticCollider(Collider& collider);
     void SimulateSubSteps(float dt);
+    void StartStepPoses(const RigidBody& body, bool jumped);
     void WriteBack();
+    void RecordStepEnds();
     void FlushUnlessStepping();
     RigidBody* FindBody(const Collider& collider) const;
     void RecordRay(Vec2 from, Vec2 to, bool hit);
@@ -127,6 +139,7 @@ private:
     std::vector<Collider*> m_StaticColliders;
     std::vector<Collider*> m_PendingColliders;
     std::vector<Rope*> m_Ropes;
+    std::vector<BodyStepPoses> m_StepPoses;  // a body's entry is at its m_StepPosesIndex
     std::vector<Collider*> m_Scratch;
     std::array<DebugRay, MaxDebugRays> m_Rays{};
     int m_RayCount = 0;

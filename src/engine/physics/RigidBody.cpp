@@ -78,18 +78,9 @@ Vec2 RigidBody::SimulatedPosition() const {
     return m_Body ? FromB2(m_Body->GetPosition()) : GetTransform().Position().XY();
 }
 
-bool RigidBody::DrawnPose(float alpha, Vec3& position, Quat& rotation) const {
-    if (!m_Body) return false;
-    if (!m_Interpolate || m_IsKinematic) {
-        position = GetTransform().Position();
-        rotation = GetTransform().Rotation();
-        return true;
-    }
-    Vec2 p = Vec2::Lerp(m_PreviousPosition, FromB2(m_Body->GetPosition()), alpha);
-    float angle = m_PreviousAngle + (m_Body->GetAngle() - m_PreviousAngle) * alpha;
-    position = Vec3(p, m_SyncedPosition.z);
-    rotation = Quat::FromZ((angle - m_SyncedAngle) * Rad2Deg) * m_SyncedRotation;
-    return true;
+void RigidBody::SetInterpolate(bool interpolate) {
+    m_Interpolate = interpolate;
+    if (m_Physics && m_Body) m_Physics->UpdateSmoothing(*this);
 }
 
 void RigidBody::ApplySettings() {

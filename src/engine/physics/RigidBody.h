@@ -48,11 +48,13 @@ public:
     bool IsSleeping() const;
     void WakeUp();
 
-    // The simulated pose in the plane (what game logic reads), and the pose to draw between the last two
-    // steps when interpolation is on (`alpha` is World's step fraction); false without a body.
+    // The simulated pose in the plane: what game logic reads.
     Vec2 SimulatedPosition() const;
-    void SetInterpolate(bool interpolate) { m_Interpolate = interpolate; }
-    bool DrawnPose(float alpha, Vec3& position, Quat& rotation) const;
+    // Asks to be drawn between its poses before and after the latest step (PhysicsWorld::StepPoses), not
+    // at the last one. A dynamic body below one that asks is drawn smoothed too, or its ancestor's smoothing
+    // would drag it along; that is read when the body joins physics or changes kind.
+    bool Interpolate() const { return m_Interpolate; }
+    void SetInterpolate(bool interpolate);
     bool InPhysics() const { return m_Body != nullptr; }
     b2Body* Box2DBody() const { return m_Body; }
 
@@ -82,9 +84,8 @@ private:
     std::vector<Collider*> m_Colliders;
     Vec3 m_SyncedPosition;  // the transform's pose as physics last left it
     Quat m_SyncedRotation;
-    float m_SyncedAngle = 0;  // radians, the body's angle for that pose
-    Vec2 m_PreviousPosition;  // the pose before the last step, for drawing
-    float m_PreviousAngle = 0;
+    float m_SyncedAngle = 0;    // radians, the body's angle for that pose
+    int m_StepPosesIndex = -1;  // in the physics world's StepPoses while drawn smoothed
     Vec2 m_PendingForce;
     Vec2 m_PendingImpulse;
     int m_Depth = 0;  // hierarchy depth: parents write their poses back before children
