@@ -1,7 +1,7 @@
 // Tells the RenderSystem where objects are to be drawn when that differs from their transform: a dynamic
 // body shown between its last two physics steps. The object and everything below it is drawn moved by
-// the difference; game logic keeps reading the transform. Implemented by the physics layer; the source
-// is owned by its maker and must be cleared from the RenderSystem before it goes.
+// the difference; game logic keeps reading the transform. PhysicsDrawnPoses serves it from the physics
+// world; a source is owned by its maker and must be cleared from the RenderSystem before it goes.
 #pragma once
 
 #include <vector>

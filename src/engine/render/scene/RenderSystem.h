@@ -51,6 +51,7 @@ public:
 
     // The source is owned by the caller; none stops interpolated drawing.
     void SetDrawnPoseSource(IDrawnPoseSource* source) { m_PoseSource = source; }
+    IDrawnPoseSource* DrawnPoseSource() const { return m_PoseSource; }
     // Overlays draw by ascending order after the world cameras; the owner removes them before they go.
     void AddOverlay(IRenderOverlay& overlay, int order);
     void RemoveOverlay(IRenderOverlay& overlay);
