@@ -5,6 +5,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/EdgeCollider.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsPointerRaycaster.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/RigidBody.h"
@@ -62,6 +63,13 @@ void RegisterPhysicsComponents(TypeRegistry& registry) {
         .Field("m_Particle", &RopeAttachment::m_Particle);
     registry.Register<RopeCollisionShape>("RopeCollisionShape")
         .Field("m_Phase", &RopeCollisionShape::m_Phase);
+    registry.Register<HingeJoint>("HingeJoint")
+        .Field("m_ConnectedBody", &HingeJoint::m_ConnectedBody)
+        .Field("m_Anchor", &HingeJoint::m_Anchor)
+        .Field("m_UseLimits", &HingeJoint::m_UseLimits)
+        .Field("m_LowerAngle", &HingeJoint::m_LowerAngle)
+        .Field("m_UpperAngle", &HingeJoint::m_UpperAngle)
+        .Field("m_CollideConnected", &HingeJoint::m_CollideConnected);
     registry.Register<PhysicsPointerRaycaster>("PhysicsPointerRaycaster")
         .Field("m_EventLayers", &PhysicsPointerRaycaster::m_EventLayers);
 }

@@ -6,7 +6,7 @@ namespace Engine {
 class TypeRegistry;
 
 // "RigidBody", "BoxCollider", "CircleCollider", "CapsuleCollider", "PolygonCollider", "EdgeCollider",
-// "Rope", "RopeAttachment", "RopeCollisionShape", "PhysicsPointerRaycaster".
+// "HingeJoint", "Rope", "RopeAttachment", "RopeCollisionShape", "PhysicsPointerRaycaster".
 void RegisterPhysicsComponents(TypeRegistry& registry);
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderFixtures.h"
+#include "engine/physics/JointOwner.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Rope.h"
 #include "engine/physics/RopeCollisionShape.h"
@@ -110,6 +111,8 @@ PhysicsWorld::~PhysicsWorld() {
     for (RigidBody* body : m_PendingBodies) body->m_Physics = nullptr, body->m_Pending = false;
     for (Collider* c : m_StaticColliders) forget(c);
     for (Collider* c : m_PendingColliders) forget(c);
+    // The joints go with the b2World, unannounced by Box2D.
+    for (b2Joint* j = m_Box2D.GetJointList(); j; j = j->GetNext()) SayGoodbye(j);
     for (Rope* rope : m_Ropes) rope->Forget();
 }
 
@@ -485,7 +488,7 @@ void PhysicsWorld::OnLayerChanged(SceneObject& object) {
 }
 
 void PhysicsWorld::SayGoodbye(b2Joint* joint) {
-    if (auto* rope = reinterpret_cast<Rope*>(joint->GetUserData().pointer)) rope->JointGone(joint);
+    if (JointOwner* owner = JointOwner::Of(*joint)) owner->JointGone(joint);
 }
 
 }  // namespace Engine

@@ -51,7 +51,7 @@ void Rope::RebuildConstraints() {
         } else if (!m_Links[i].Torn && !joint) {
             b2Body& a = *m_Particles[static_cast<size_t>(m_Links[i].ParticleA)];
             b2Body& b = *m_Particles[static_cast<size_t>(m_Links[i].ParticleB)];
-            joint = Join(a, b, FromB2(0.5f * (a.GetPosition() + b.GetPosition())));
+            joint = MakeRevoluteAt(a, b, FromB2(0.5f * (a.GetPosition() + b.GetPosition())));
         }
     }
 }
@@ -155,12 +155,12 @@ void Rope::Build(b2World& world) {
         particle->CreateFixture(&fixture);
         m_Particles.push_back(particle);
     }
-    m_AnchorJoint = Join(BodyFor(anchor, from), *m_Particles.front(), from);
+    m_AnchorJoint = MakeRevoluteAt(BodyFor(anchor, from), *m_Particles.front(), from);
     for (int i = 0; i < links; ++i) {
         m_Links.push_back({i, i + 1, false});
         b2Body& a = *m_Particles[static_cast<size_t>(i)];
         b2Body& b = *m_Particles[static_cast<size_t>(i) + 1];
-        m_LinkJoints.push_back(Join(a, b, FromB2(0.5f * (a.GetPosition() + b.GetPosition()))));
+        m_LinkJoints.push_back(MakeRevoluteAt(a, b, FromB2(0.5f * (a.GetPosition() + b.GetPosition()))));
     }
     for (RopeAttachment* a : m_Attachments) Attach(*a);
     m_AttachmentsDirty = false;
@@ -185,17 +185,6 @@ b2Body& Rope::BodyFor(Transform& target, Vec2 at) {
     return *follower;
 }
 
-b2Joint* Rope::Join(b2Body& a, b2Body& b, Vec2 at) {
-    b2RevoluteJointDef def;
-    def.bodyA = &a;
-    def.bodyB = &b;
-    def.localAnchorA = a.GetLocalPoint(ToB2(at));
-    def.localAnchorB = b.GetLocalPoint(ToB2(at));
-    def.collideConnected = false;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    return m_Box2D->CreateJoint(&def);
-}
-
 void Rope::Attach(RopeAttachment& attachment) {
     if (!IsBuilt()) return;
     if (attachment.m_Joint) m_Box2D->DestroyJoint(attachment.m_Joint);
@@ -211,8 +200,7 @@ void Rope::Attach(RopeAttachment& attachment) {
     def.bodyA = &particle;
     def.bodyB = &body;
     def.localAnchorB = body.GetLocalPoint(ToB2(at));
-    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    attachment.m_Joint = m_Box2D->CreateJoint(&def);
+    attachment.m_Joint = MakeRevolute(def);
 }
 
 void Rope::AddAttachment(RopeAttachment& attachment) {

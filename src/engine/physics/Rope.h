@@ -15,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/JointOwner.h"
 #include "engine/physics/RopePolyline.h"
 
 namespace Engine {
@@ -30,7 +31,7 @@ struct RopeLink {
     bool Torn = false;
 };
 
-class Rope final : public Component {
+class Rope final : public Component, private JointOwner {
 public:
     // Called before each simulation sub-step with the rope and the sub-step's length in seconds. It may
     // tear the rope, rebuild it and unregister itself.
@@ -82,12 +83,11 @@ private:
     void RunSubsteps(float dt);
     void FollowTargets(float dt);
     void Refilter();
-    void JointGone(const b2Joint* joint);
+    void JointGone(const b2Joint* joint) override;
     void AddAttachment(RopeAttachment& attachment);
     void RemoveAttachment(RopeAttachment& attachment);
     void Attach(RopeAttachment& attachment);
     b2Body& BodyFor(Transform& target, Vec2 at);
-    b2Joint* Join(b2Body& a, b2Body& b, Vec2 at);
     Vec2 EndPosition() const;
 
     Ref<Transform> m_Anchor;  // none: the rope's own object
