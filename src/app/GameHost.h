@@ -17,6 +17,7 @@
 #include "engine/host/WindowDriver.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/scene/PhysicsDrawnPoses.h"
 #include "engine/render/scene/RenderSystem.h"
 #include "framework/log/DataPaths.h"
 #include "game/shell/GameApplication.h"
@@ -55,6 +56,7 @@ private:
     Engine::TweenManager m_Tweens;
     Engine::PhysicsWorld m_Physics;
     Engine::RenderSystem m_Render;
+    Engine::PhysicsDrawnPoses m_DrawnPoses;  // unhooks itself before the drawing and physics go
     GameMain::SoundService m_SoundService;
     GameMain::GameUI m_UI;
     Engine::Input m_Input;
