@@ -76,7 +76,7 @@ void TweenHandle::ApplyAutoKill(bool autoKill) {
     if (TweenRecord* r = Configurable()) r->AutoKill = autoKill;
 }
 
-void TweenHandle::ApplyHook(Hook hook, std::function<void()> call) {
+void TweenHandle::ApplyHook(Hook hook, TweenCall<void()> call) {
     TweenRecord* r = Configurable();
     if (!r) return;
     switch (hook) {

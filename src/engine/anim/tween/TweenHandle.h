@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
+#include "engine/anim/tween/TweenCall.h"
 #include "engine/anim/tween/TweenOptions.h"
 #include "engine/anim/tween/TweenTarget.h"
 
@@ -51,7 +51,7 @@ protected:
     void ApplyTarget(const TweenTarget& target);
     void ApplyAutoKill(bool autoKill);
     enum class Hook { Start, Update, StepComplete, Complete };
-    void ApplyHook(Hook hook, std::function<void()> call);
+    void ApplyHook(Hook hook, TweenCall<void()> call);
 
     friend class TweenManager;
     TweenManager* m_Manager = nullptr;
@@ -92,19 +92,19 @@ public:
     }
 
     // Callbacks run inside the tween update; they may start and kill tweens, also this one.
-    Self& OnStart(std::function<void()> call) {
+    Self& OnStart(TweenCall<void()> call) {
         ApplyHook(Hook::Start, std::move(call));
         return self();
     }
-    Self& OnUpdate(std::function<void()> call) {
+    Self& OnUpdate(TweenCall<void()> call) {
         ApplyHook(Hook::Update, std::move(call));
         return self();
     }
-    Self& OnStepComplete(std::function<void()> call) {
+    Self& OnStepComplete(TweenCall<void()> call) {
         ApplyHook(Hook::StepComplete, std::move(call));
         return self();
     }
-    Self& OnComplete(std::function<void()> call) {
+    Self& OnComplete(TweenCall<void()> call) {
         ApplyHook(Hook::Complete, std::move(call));
         return self();
     }

@@ -72,8 +72,8 @@ Tween TweenManager::MakeTransform(TweenKind kind, Transform& transform, TweenVal
     return Tween(*this, index, r.Generation);
 }
 
-Tween TweenManager::MakeValue(const TweenTarget& target, std::function<TweenValue()> get,
-                              std::function<void(const TweenValue&)> set, TweenValue to, float duration) {
+Tween TweenManager::MakeValue(const TweenTarget& target, TweenCall<TweenValue()> get,
+                              TweenCall<void(const TweenValue&)> set, TweenValue to, float duration) {
     const std::uint32_t index = Make(TweenKind::Value, duration);
     TweenRecord& r = m_Pool[index];
     r.Target = target;
@@ -244,7 +244,7 @@ bool TweenManager::AddPiece(const TweenHandle& sequence, float time, const Tween
     return true;
 }
 
-void TweenManager::AddCallback(const TweenHandle& sequence, float time, std::function<void()> call) {
+void TweenManager::AddCallback(const TweenHandle& sequence, float time, TweenCall<void()> call) {
     TweenRecord* s = Buildable(sequence);
     if (!s) return;
     time = std::max(0.0f, time);

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <type_traits>
 #include <vector>
 
@@ -44,21 +43,22 @@ public:
     }
 
     // A property of `target` (a material float, an alpha, a fill amount, a colour), read at the start
-    // through `get` and written each update through `set`. Both must stay valid while `target` lives.
-    template <Tweenable T>
-    Tween To(const TweenTarget& target, std::type_identity_t<std::function<T()>> get,
-             std::type_identity_t<std::function<void(T)>> set, T to, float duration) {
+    // through `get` and written each update through `set`. Both are kept in the tween (their captures
+    // within TweenCall::Capacity) and must stay valid while `target` lives.
+    template <Tweenable T, class Get, class Set>
+    requires std::is_invocable_r_v<T, Get&> && std::is_invocable_v<Set&, T> Tween
+    To(const TweenTarget& target, Get get, Set set, T to, float duration) {
         return MakeValue(
-            target, [get = std::move(get)] { return ToTweenValue(get()); },
-            [set = std::move(set)](const TweenValue& v) { set(FromTweenValue<T>(v)); }, ToTweenValue(to),
-            duration);
+            target, [get = std::move(get)]() mutable { return ToTweenValue(static_cast<T>(get())); },
+            [set = std::move(set)](const TweenValue& v) mutable { set(FromTweenValue<T>(v)); },
+            ToTweenValue(to), duration);
     }
     // A plain value from `from` to `to`, handed to `onValue` each update. Give it the owner of the
     // callback with SetTarget, so it dies with that owner.
-    template <Tweenable T>
-    Tween Value(T from, T to, float duration, std::type_identity_t<std::function<void(T)>> onValue) {
+    template <Tweenable T, class OnValue>
+    requires std::is_invocable_v<OnValue&, T> Tween Value(T from, T to, float duration, OnValue onValue) {
         Tween tween = MakeValue(
-            {}, nullptr, [on = std::move(onValue)](const TweenValue& v) { on(FromTweenValue<T>(v)); },
+            {}, nullptr, [on = std::move(onValue)](const TweenValue& v) mutable { on(FromTweenValue<T>(v)); },
             ToTweenValue(to), duration);
         Fix(tween, ToTweenValue(from));
         return tween;
@@ -93,8 +93,8 @@ private:
 
     std::uint32_t Make(TweenKind kind, float duration);
     Tween MakeTransform(TweenKind kind, Transform& transform, TweenValue to, float duration);
-    Tween MakeValue(const TweenTarget& target, std::function<TweenValue()> get,
-                    std::function<void(const TweenValue&)> set, TweenValue to, float duration);
+    Tween MakeValue(const TweenTarget& target, TweenCall<TweenValue()> get,
+                    TweenCall<void(const TweenValue&)> set, TweenValue to, float duration);
     void Fix(const Tween& tween, TweenValue from);
 
     // For handles: the record behind one, or none when it has ended.
@@ -107,7 +107,7 @@ private:
     void RestartRecord(std::uint32_t index);
     // Puts `piece` into `sequence` at `time`; false (with a warning) when either cannot be built on.
     bool AddPiece(const TweenHandle& sequence, float time, const TweenHandle& piece, bool prepend);
-    void AddCallback(const TweenHandle& sequence, float time, std::function<void()> call);
+    void AddCallback(const TweenHandle& sequence, float time, TweenCall<void()> call);
     void AddInterval(const TweenHandle& sequence, float seconds, bool prepend);
     TweenRecord* Buildable(const TweenHandle& sequence);
     TweenPlayback& Playback() { return m_Playback; }

@@ -73,7 +73,7 @@ void TweenPlayback::Release(std::uint32_t index) {
     m_Pool.Release(index);
 }
 
-bool TweenPlayback::Fire(const std::function<void()>& call, const Pass& pass) {
+bool TweenPlayback::Fire(const TweenCall<void()>& call, const Pass& pass) {
     if (call) call();
     return Alive(pass);
 }

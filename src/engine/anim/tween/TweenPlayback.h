@@ -43,7 +43,7 @@ private:
     };
 
     bool Goto(TweenRecord& record, double elapsed, const Pass& pass);
-    bool Fire(const std::function<void()>& call, const Pass& pass);
+    bool Fire(const TweenCall<void()>& call, const Pass& pass);
     bool Alive(const Pass& pass) const { return m_Pool.Find(pass.Root, pass.Generation) != nullptr; }
     static LoopPoint Resolve(const TweenRecord& record, double played);
     static bool Backward(const TweenRecord& record, int loop) {

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <vector>
 
 #include "engine/anim/tween/Ease.h"
+#include "engine/anim/tween/TweenCall.h"
 #include "engine/anim/tween/TweenOptions.h"
 #include "engine/anim/tween/TweenTarget.h"
 #include "engine/anim/tween/TweenValue.h"
@@ -34,7 +34,7 @@ enum class TweenKind : std::uint8_t {
 struct SequenceItem {
     float Start = 0;
     std::uint32_t Record = NoTweenRecord;
-    std::function<void()> Call;
+    TweenCall<void()> Call;
 };
 
 struct TweenRecord {
@@ -47,8 +47,8 @@ struct TweenRecord {
     TweenTarget Target;  // identity for kills; its death ends the tween
     TweenTarget Bound;   // the object written to; its death ends the tween too
     Transform* Written = nullptr;
-    std::function<TweenValue()> Get;
-    std::function<void(const TweenValue&)> Set;
+    TweenCall<TweenValue()> Get;
+    TweenCall<void(const TweenValue&)> Set;
     TweenValue Start, End;
     bool Relative = false;
     bool Captured = false;  // start and end are fixed (read at start-up, or given)
@@ -73,7 +73,7 @@ struct TweenRecord {
     bool Completed = false;
     int LoopsFired = 0;
 
-    std::function<void()> OnStart, OnUpdate, OnStepComplete, OnComplete;
+    TweenCall<void()> OnStart, OnUpdate, OnStepComplete, OnComplete;
 
     // Sequences.
     std::vector<SequenceItem> Items;  // ordered by start time

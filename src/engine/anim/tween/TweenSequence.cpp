@@ -35,12 +35,12 @@ TweenSequence& TweenSequence::PrependInterval(float seconds) {
     return *this;
 }
 
-TweenSequence& TweenSequence::AppendCallback(std::function<void()> call) {
+TweenSequence& TweenSequence::AppendCallback(TweenCall<void()> call) {
     if (m_Manager) m_Manager->AddCallback(*this, Duration(), std::move(call));
     return *this;
 }
 
-TweenSequence& TweenSequence::InsertCallback(float time, std::function<void()> call) {
+TweenSequence& TweenSequence::InsertCallback(float time, TweenCall<void()> call) {
     if (m_Manager) m_Manager->AddCallback(*this, time, std::move(call));
     return *this;
 }

@@ -3,8 +3,6 @@
 // from then on (kills of their targets leave them alone; the sequence dies if a target of theirs dies).
 #pragma once
 
-#include <functional>
-
 #include "engine/anim/tween/TweenHandle.h"
 
 namespace Engine {
@@ -23,8 +21,8 @@ public:
     TweenSequence& Prepend(const TweenHandle& piece);
     TweenSequence& AppendInterval(float seconds);
     TweenSequence& PrependInterval(float seconds);
-    TweenSequence& AppendCallback(std::function<void()> call);
-    TweenSequence& InsertCallback(float time, std::function<void()> call);
+    TweenSequence& AppendCallback(TweenCall<void()> call);
+    TweenSequence& InsertCallback(float time, TweenCall<void()> call);
 
     // Seconds of one loop.
     float Duration() const;
