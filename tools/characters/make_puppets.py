@@ -2,8 +2,10 @@
 """Writes the hero and companion templates and their animations from one description of the puppet.
 
 The characters are flat cartoon puppets: shapes on child objects (legs, torso, arms, head, face, hair,
-hats) that the animator turns, a rag-doll body on each limb, and one skin root per hero skin. Run it when
-a look or a pose changes: tools/characters/make_puppets.py; the results are committed under assets/.
+hats) that the animator turns, a rag-doll body on each limb segment with a hinge to the segment it hangs
+from (neck, shoulders, elbows, hips, knees), and one skin root per hero skin. Run it when a look or a pose
+changes: tools/characters/make_puppets.py; the results are committed under assets/ (the same script
+always writes the same bytes).
 """
 import json
 import math
@@ -21,10 +23,11 @@ SKIN_TONES = {"light": "#FFD9B8", "tan": "#F1B98A", "dark": "#B7764A"}
 CHEEK = [1.0, 0.56, 0.64, 0.55]
 
 # Sorting orders inside one puppet, back to front; characters draw above the level's walls.
-PARTS = ["BackHair", "Cape", "Backpack", "ArmBack", "HandBack", "LegBack", "ShoeBack", "LegFront",
-         "ShoeFront", "Torso", "TorsoDetail", "TorsoDetail2", "Skirt", "SkirtDetail", "Helmet", "Head", "Ear",
-         "Hood", "HoodBand", "Cheek", "Face", "FaceDetail", "Beard", "HairFront", "Hat", "HatDetail",
-         "HatDetail2", "ArmFront", "HandFront", "Visor", "VisorGlint"]
+PARTS = ["BackHair", "Cape", "Backpack", "ArmBackLine", "ArmBack", "HandBack", "LegBackLine", "LegBack",
+         "ShoeBack", "LegFrontLine", "LegFront", "ShoeFront", "Torso", "TorsoDetail", "TorsoDetail2", "Skirt",
+         "SkirtDetail", "Helmet", "Head", "Ear", "Hood", "HoodBand", "Cheek", "Face", "FaceDetail", "Beard",
+         "HairFront", "Hat", "HatDetail", "HatDetail2", "ArmFrontLine", "ArmFront", "HandFront", "Visor",
+         "VisorGlint"]
 SHADOW_ORDER = 98
 
 # The skeleton in the rig's space: the puppet faces +x, its feet on y = 0.
@@ -33,6 +36,17 @@ SHOULDER = 0.42
 NECK = 0.48
 HEAD_RADIUS = 0.3
 HEAD_CENTRE = 0.28  # above the neck
+# Arms and legs bend halfway down. In a limb's own space, its origin at the joint it hangs from: as wide as
+# `width`, reaching from y = `top` down to `bottom`, bending at `bend`; the lower piece's name, the hinges
+# at the origin and at the bend, the masses of the two pieces.
+ARM = {"width": 0.14, "top": 0.04, "bottom": -0.36, "bend": -0.16, "lower": "Forearm",
+       "hinges": ("Shoulder", "Elbow"), "masses": (0.1, 0.08)}
+LEG = {"width": 0.17, "top": 0.04, "bottom": -0.44, "bend": -0.2, "lower": "Shin", "hinges": ("Hip", "Knee"),
+       "masses": (0.15, 0.12)}
+# How far each hinge lets a part turn from the rest pose against the part it hangs from, in degrees,
+# counter-clockwise as the puppet faces +x: the head nods forward (negative), elbows bend forward, knees
+# back. The animated poses stay inside, so a rag doll let go mid-pose does not snap.
+LIMITS = {"Neck": (-45, 35), "Shoulder": (-150, 160), "Elbow": (0, 140), "Hip": (-45, 120), "Knee": (-140, 0)}
 
 
 def shape(kind, fill, order, base, outline=True, softness=0.0, material=True, **extra):
@@ -69,36 +83,74 @@ def piece(name, position, component, rotation=None):
     return node(name, position, [component], rotation=rotation)
 
 
-def limb_body(collider):
-    return [{"type": "RigidBody", "m_IsKinematic": True, "m_Mass": 0.2, "m_AngularDrag": 2.0},
+def limb_body(collider, mass, joint=None):
+    body = [{"type": "RigidBody", "m_IsKinematic": True, "m_Mass": mass, "m_AngularDrag": 2.0},
             dict(collider, m_Friction=0.9)]
+    return body + ([joint] if joint else [])
 
 
-def capsule_body(radius, height, offset_y):
-    return limb_body({"type": "CapsuleCollider", "m_Radius": radius, "m_Height": height, "m_Offset": [0, offset_y]})
+def capsule_body(radius, height, offset_y, mass, joint):
+    return limb_body({"type": "CapsuleCollider", "m_Radius": radius, "m_Height": height, "m_Offset": [0, offset_y]},
+                     mass, joint)
+
+
+def hinge(parent, limits):
+    """Turns about the part's own origin against the body at `parent` (a path from the template's root)."""
+    lower, upper = LIMITS[limits]
+    return {"type": "HingeJoint", "m_ConnectedBody": parent, "m_Anchor": [0, 0], "m_UseLimits": True,
+            "m_LowerAngle": lower, "m_UpperAngle": upper}
+
+
+def segment(colour, order, base, width, centre, length):
+    """One straight piece of a limb that bends. Its outline is a wider capsule drawn below every fill of the
+    limb, so that the pieces read as one limb with one outline, straight or bent."""
+    return [shape("Capsule", OUTLINE, order + "Line", base, outline=False,
+                  Size=[round(width + LINE, 4), round(length + LINE, 4)], Offset=[0, centre]),
+            shape("Capsule", colour, order, base, outline=False,
+                  Size=[round(width - LINE, 4), round(length - LINE, 4)], Offset=[0, centre])]
+
+
+def bending_limb(kind, path, position, colour, order, base, torso, end):
+    """The limb at `path` as two pieces: the upper one hangs from the torso at the limb's origin and ends in a
+    round end centred on the bend; the lower one, its child at the bend, starts in one there and carries
+    `end` (a hand, a shoe). Straight, they cover the one capsule of the limb's kind."""
+    radius, bend = kind["width"] / 2, kind["bend"]
+    upper_joint, lower_joint = kind["hinges"]
+    upper_mass, lower_mass = kind["masses"]
+
+    def part(low, high, mass, joint):
+        centre, length = round((low + high) / 2, 4), round(high - low, 4)
+        return segment(colour, order, base, kind["width"], centre, length) + \
+            capsule_body(radius, length, centre, mass, joint)
+
+    lower = node(kind["lower"], [0, bend],
+                 part(kind["bottom"] - bend, radius, lower_mass, hinge(path, lower_joint)), [end])
+    return node(path.rsplit("/", 1)[1], position,
+                part(bend - radius, kind["top"], upper_mass, hinge(torso, upper_joint)), [lower])
 
 
 # --- looks -----------------------------------------------------------------------------------------------
 
-def leg(name, x, look, base, front):
+def leg(name, x, look, base, front, hips):
     order, shoe = ("LegFront", "ShoeFront") if front else ("LegBack", "ShoeBack")
     pants = look["pants"]
     if not front:
         pants = shade(pants, 0.85)
-    children = [piece("Shoe", [0.05, -0.4], shape("RoundedRect", shade(look["shoes"], 1 if front else 0.85), shoe,
-                                                     base, Size=[0.25, 0.13], Radius=0.06))]
-    components = [shape("Capsule", pants, order, base, Size=[0.17, 0.48], Offset=[0, -0.2])]
-    return node(name, [x, 0], components + capsule_body(0.085, 0.48, -0.2), children)
+    end = piece("Shoe", [0.05, round(-0.4 - LEG["bend"], 4)],
+                shape("RoundedRect", shade(look["shoes"], 1 if front else 0.85), shoe, base, Size=[0.25, 0.13],
+                      Radius=0.06))
+    return bending_limb(LEG, hips + "/" + name, [x, 0], pants, order, base, hips + "/Torso", end)
 
 
-def arm(name, look, base, front):
+def arm(name, look, base, front, torso):
     order, hand = ("ArmFront", "HandFront") if front else ("ArmBack", "HandBack")
     sleeve = look["sleeves"] if front else shade(look["sleeves"], 0.85)
     skin = SKIN_TONES[look["skin"]] if front else shade(SKIN_TONES[look["skin"]], 0.9)
     hand_colour = look.get("gloves", skin)
-    children = [piece("Hand", [0, -0.36], shape("Circle", hand_colour, hand, base, Radius=0.085))]
-    components = [shape("Capsule", sleeve, order, base, Size=[0.14, 0.4], Offset=[0, -0.16])]
-    return node(name, [0.02 if front else -0.02, SHOULDER], components + capsule_body(0.07, 0.4, -0.16), children)
+    end = piece("Hand", [0, round(ARM["bottom"] - ARM["bend"], 4)],
+                shape("Circle", hand_colour, hand, base, Radius=0.085))
+    return bending_limb(ARM, torso + "/" + name, [0.02 if front else -0.02, SHOULDER], sleeve, order, base, torso,
+                        end)
 
 
 def face(look, base):
@@ -132,7 +184,7 @@ def face(look, base):
     return parts
 
 
-def head(look, base):
+def head(look, base, torso):
     c = HEAD_CENTRE
     skin = SKIN_TONES[look["skin"]]
     # No outline: a ringed ear on a round face reads as spectacles.
@@ -142,28 +194,33 @@ def head(look, base):
     children += look["hair"](look, base)
     children += look["hat"](look, base)
     components = [shape("Circle", skin, "Head", base, Radius=HEAD_RADIUS, Offset=[0, c])]
-    body = limb_body({"type": "CircleCollider", "m_Radius": HEAD_RADIUS - 0.02, "m_Offset": [0, c]})
+    body = limb_body({"type": "CircleCollider", "m_Radius": HEAD_RADIUS - 0.02, "m_Offset": [0, c]}, 0.2,
+                     hinge(torso, "Neck"))
     return node("Head", [0, NECK], components + body, children)
 
 
-def torso(look, base):
-    children = [arm("ArmBack", look, base, False), arm("ArmFront", look, base, True), head(look, base)]
+def torso(look, base, path):
+    children = [arm("ArmBack", look, base, False, path), arm("ArmFront", look, base, True, path),
+                head(look, base, path)]
     children += look["outfit"](look, base)
     # Skirts and robes hang from the torso so that they go down with it as a rag doll.
     children += look.get("skirt", lambda l, b: [])(look, base)
     components = [shape("RoundedRect", look["shirt"], "Torso", base, Size=[0.46, 0.52], Radius=0.15,
                         Offset=[0, 0.24])]
-    body = limb_body({"type": "BoxCollider", "m_Size": [0.42, 0.48], "m_Offset": [0, 0.24]})
+    body = limb_body({"type": "BoxCollider", "m_Size": [0.42, 0.48], "m_Offset": [0, 0.24]}, 0.4)
     return node("Torso", [0, 0], components + body, children)
 
 
-def rig(look, base):
-    hips = node("Hips", [0, HIP_HEIGHT], children=[leg("LegBack", -0.06, look, base, False),
-                                                   leg("LegFront", 0.06, look, base, True), torso(look, base)])
+def rig(look, base, root):
+    """The puppet below the skin root named `root`; hinges name the bodies they hang from by their paths."""
+    hips = root + "/Rig/Hips"
+    hips_node = node("Hips", [0, HIP_HEIGHT], children=[leg("LegBack", -0.06, look, base, False, hips),
+                                                        leg("LegFront", 0.06, look, base, True, hips),
+                                                        torso(look, base, hips + "/Torso")])
     shadow = piece("Shadow", [0, 0.01], {"type": "ShapeRenderer", "m_Shape": "Capsule", "m_Size": [0.85, 0.16],
                                          "m_FillColor": [0.1, 0.05, 0.15, 0.3], "m_Softness": 0.07,
                                          "m_SortingOrder": SHADOW_ORDER, "m_Material": SHADER})
-    return node("Rig", components=[{"type": "PuppetRig"}], children=[shadow, hips])
+    return node("Rig", components=[{"type": "PuppetRig"}], children=[shadow, hips_node])
 
 
 def shade(colour, factor):
@@ -384,7 +441,7 @@ COMPANION_ORDER = 140
 def skin_root(name, controller, look, base):
     components = [{"type": "Animator", "m_Controller": ANIMATION_PATH + controller},
                   {"type": "RagDollComponent"}]
-    return node(name, components=components, children=[rig(look, base)])
+    return node(name, components=components, children=[rig(look, base, name)])
 
 
 def character(name, tag, element, controller, looks, base, extra_fields):

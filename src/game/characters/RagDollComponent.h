@@ -1,6 +1,7 @@
 // The rag doll of a character's model: every limb body below it, held kinematic (moved by the animation
-// only) from creation, and let go to fall under gravity and collisions when the character dies. It never
-// returns to held. Owned by its SceneObject, a skin's model root; the bodies belong to their limbs.
+// only) from creation, and let go to fall under gravity and collisions when the character dies; the limbs'
+// own hinges (HingeJoint) then hold them together, as they could not while kinematic. It never returns to
+// held. Owned by its SceneObject, a skin's model root; the bodies and hinges belong to their limbs.
 #pragma once
 
 #include <vector>
