@@ -1,17 +1,25 @@
 // Level 2, the busiest of chapter 1 (the hero, the chest, five coins and a spiked ball as live bodies,
 // three strips of thorns, two pins and the sliding bridge), loaded in the desktop host run headless: the
-// cost of one physics step, and the heap allocations of one frame of steady play (the goal is none),
-// waiting for the player and with the hint's hand showing the first pin.
+// cost of one physics step, and the heap allocations per frame of steady play (the goal is none): waiting
+// for the player, with the hint's hand looping over the first pin, and with the bridge sliding from end to
+// end while the coins fly into the hero again and again.
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/GameHost.h"
 #include "common/AllocationCounter.h"
 #include "engine/HeadlessDriver.h"
+#include "engine/behaviour/BehaviourTree.h"
+#include "game/characters/RoleElement.h"
 #include "game/hints/TipController.h"
+#include "game/mechanisms/BoltParallelElement.h"
+#include "game/mechanisms/CoinElement.h"
 #include "game/play/level/ProcedureGame.h"
 #include "game/shell/GameEntry.h"
 
@@ -20,6 +28,9 @@ namespace {
 constexpr int BusiestLevel = 2;
 // Frames from the level's start until its scene-wait cover has gone and its bodies have come to rest.
 constexpr long SettleFrames = 240;
+// Frames counted: 100 s of play, inside the saved record's 300 s autosave, which writes its JSON and the
+// settings store (allocating, by design) and is no frame's work.
+constexpr long MeasuredFrames = 6000;
 
 // The host playing the level, with a data folder of its own that goes with it.
 class LevelRun {
@@ -54,6 +65,84 @@ private:
     std::unique_ptr<App::GameHost> m_Host;
 };
 
+// Keeps the level's mechanisms at work with the hero held still (its tree off, so it never walks onto the
+// moving bridge): the bridge is sent to its other end whenever it rests, and once every coin has flown
+// into the hero they are put back where they started and fly again, as at a win. What these starts
+// allocate is counted apart: it belongs to a gesture or a win, not to the frames that play them out.
+class LevelMotion {
+public:
+    explicit LevelMotion(Engine::World& world) {
+        Engine::BehaviourTree::DisableAll();
+        if (Engine::SceneObject* bridge = world.Find("Level2/Bridge"))
+            m_Bridge = bridge->GetComponent<GameMain::BoltParallelElement>();
+        if (!GameMain::RoleElement::AllRoles().empty())
+            m_Hero = GameMain::RoleElement::AllRoles().front().Get();
+        for (const Engine::Ref<GameMain::CoinElement>& coin : GameMain::CoinElement::AllCoins())
+            m_Coins.emplace_back(coin.Get(), coin->GetTransform().Position());
+    }
+
+    bool Ready() const { return m_Bridge && m_Hero && !m_Coins.empty(); }
+    void Drive() {
+        if (!m_Bridge->IsMoving() && !m_Bridge->IsShaking())
+            Count(m_Slides, [&] { m_Bridge->OnPointerClick({}); });
+        const bool landed = std::none_of(m_Coins.begin(), m_Coins.end(),
+                                         [](auto& coin) { return coin.first->Owner().ActiveSelf(); });
+        if (landed || !m_Flown) Count(m_Flights, [&] { Fly(); });
+    }
+
+    // Counts from here on only, once the pools are warm.
+    void ClearCounts() { m_Slides = m_Flights = {}; }
+    int Slides() const { return m_Slides.Count; }
+    int Flights() const { return m_Flights.Count; }
+    double PerSlide() const { return m_Slides.PerStart(); }
+    double PerFlight() const { return m_Flights.PerStart(); }
+    std::uint64_t Allocations() const { return m_Slides.Allocations + m_Flights.Allocations; }
+
+private:
+    struct Starts {
+        int Count = 0;
+        std::uint64_t Allocations = 0;
+        double PerStart() const { return Count ? static_cast<double>(Allocations) / Count : 0; }
+    };
+    template <class Start>
+    static void Count(Starts& starts, Start&& start) {
+        const std::uint64_t before = Bench::AllocationCount();
+        start();
+        starts.Allocations += Bench::AllocationCount() - before;
+        ++starts.Count;
+    }
+    void Fly() {
+        m_Flown = true;
+        for (auto& [coin, home] : m_Coins) {
+            coin->Owner().SetActive(true);
+            coin->GetTransform().SetPosition(home);
+        }
+        GameMain::GameEntry::Procedure()->StartSequence(
+            GameMain::CoinElement::FlyCoins(Engine::Ref<GameMain::BaseInteractionElement>(m_Hero)));
+    }
+
+    GameMain::BoltParallelElement* m_Bridge = nullptr;
+    GameMain::RoleElement* m_Hero = nullptr;
+    std::vector<std::pair<GameMain::CoinElement*, Engine::Vec3>> m_Coins;
+    Starts m_Slides, m_Flights;
+    bool m_Flown = false;
+};
+
+// Plays one frame per iteration after `before` (which readies it), and reports the heap allocations per
+// frame, less those that `uncounted` says were made meanwhile but not by the frames.
+template <class Before, class Uncounted>
+void MeasureFrames(benchmark::State& state, LevelRun& run, Before&& before, Uncounted&& uncounted) {
+    std::uint64_t frames = 0;
+    const std::uint64_t start = Bench::AllocationCount();
+    for (auto _ : state) {
+        before();
+        run.Frames(1);
+        ++frames;
+    }
+    const std::uint64_t made = Bench::AllocationCount() - start - uncounted();
+    state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(frames);
+}
+
 void BM_LevelPhysicsStep(benchmark::State& state) {
     LevelRun run;
     if (!run.Playing()) {
@@ -71,16 +160,36 @@ void BM_LevelSteadyFrame(benchmark::State& state) {
         state.SkipWithError("the level did not start");
         return;
     }
-    std::uint64_t frames = 0;
-    const std::uint64_t before = Bench::AllocationCount();
-    for (auto _ : state) {
-        run.Frames(1);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(frames);
+    MeasureFrames(
+        state, run, [] {}, [] { return std::uint64_t{0}; });
 }
-BENCHMARK(BM_LevelSteadyFrame)->ArgName("hint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelSteadyFrame)
+    ->ArgName("hint")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(MeasuredFrames)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_LevelMotionFrame(benchmark::State& state) {
+    LevelRun run;
+    LevelMotion motion(run.World());
+    if (!run.Playing() || !motion.Ready()) {
+        state.SkipWithError("the level did not start with its bridge, hero and coins");
+        return;
+    }
+    for (long i = 0; i < SettleFrames; ++i) {  // warm: a few slides and flights
+        motion.Drive();
+        run.Frames(1);
+    }
+    motion.ClearCounts();
+    MeasureFrames(
+        state, run, [&] { motion.Drive(); }, [&] { return motion.Allocations(); });
+    state.counters["slides"] = motion.Slides();
+    state.counters["flights"] = motion.Flights();
+    state.counters["allocs_per_slide"] = motion.PerSlide();
+    state.counters["allocs_per_flight"] = motion.PerFlight();
+}
+BENCHMARK(BM_LevelMotionFrame)->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
