@@ -91,7 +91,8 @@ public:
         return self();
     }
 
-    // Callbacks run inside the tween update; they may start and kill tweens, also this one.
+    // Callbacks run inside the tween update; they may start and kill tweens, also this one. Each is kept
+    // inside the tween (TweenCall says how much it may capture) and destroyed when the tween ends.
     Self& OnStart(TweenCall<void()> call) {
         ApplyHook(Hook::Start, std::move(call));
         return self();
