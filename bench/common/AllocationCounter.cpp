@@ -15,7 +15,9 @@ void* CountedAllocate(std::size_t size) {
 
 }  // namespace
 
-std::uint64_t Bench::AllocationCount() { return g_Allocations.load(std::memory_order_relaxed); }
+std::uint64_t Bench::AllocationCount() {
+    return g_Allocations.load(std::memory_order_relaxed);
+}
 
 // These operators are the program's allocator, so malloc under new and free under delete is the pairing;
 // the compiler cannot see that.
@@ -25,10 +27,24 @@ void* operator new(std::size_t size) {
     if (void* memory = CountedAllocate(size)) return memory;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return CountedAllocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return CountedAllocate(size);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}

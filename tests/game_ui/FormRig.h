@@ -49,8 +49,9 @@ protected:
         for (const char* form : {"MainForm", "SceneWaitForm"})
             m_Assets.Write(std::string("GameMain/UI/UIForms/") + form + ".json",
                            ReadShipped(std::string("GameMain/UI/UIForms/") + form + ".json"));
-        for (const char* asset : {"UI/UIItems/CoinView.json", "Animations/MainForm.controller.json",
-                                  "Animations/MainFormIdle.clip.json", "Animations/MainFormEntrance.clip.json"})
+        for (const char* asset :
+             {"UI/UIItems/CoinView.json", "Animations/MainForm.controller.json",
+              "Animations/MainFormIdle.clip.json", "Animations/MainFormEntrance.clip.json"})
             m_Assets.Write(std::string("GameMain/") + asset, ReadShipped(std::string("GameMain/") + asset));
         Engine::AnimationAssets::SetSource([this](std::string_view path, std::string& error) {
             return m_Resource.LoadJsonNow(path, error);

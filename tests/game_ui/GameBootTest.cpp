@@ -27,7 +27,8 @@ protected:
         options.Paths = {m_Directory.Path(), m_Directory.Path()};
         m_Game = std::make_unique<GameMain::GameApplication>(options);
         m_UI = std::make_unique<GameMain::GameUI>(*m_Game);
-        Engine::RegisterAnimatorComponents(m_Game->ComponentTypes());  // the menu's forms, as the host has them
+        Engine::RegisterAnimatorComponents(
+            m_Game->ComponentTypes());  // the menu's forms, as the host has them
         GameMain::RegisterGameForms(m_Game->ComponentTypes());
         m_UI->AttachInput(m_Input);
         m_Game->Start();

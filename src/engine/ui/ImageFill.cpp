@@ -61,7 +61,8 @@ int ImageFill::RectPiece(Rect rect, float from, float sweep, Vec2 (&out)[MaxPiec
     }
     // At most four: an insertion sort (std::sort on so short an array trips GCC's bounds warning).
     for (int i = 1; i < inside; ++i)
-        for (int j = i; j > 0 && corners[j].Along < corners[j - 1].Along; --j) std::swap(corners[j], corners[j - 1]);
+        for (int j = i; j > 0 && corners[j].Along < corners[j - 1].Along; --j)
+            std::swap(corners[j], corners[j - 1]);
     for (int i = 0; i < inside; ++i) out[n++] = corners[i].At;
     out[n++] = edge(from + sweep);
     return n;

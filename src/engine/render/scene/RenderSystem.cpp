@@ -136,8 +136,10 @@ void RenderSystem::SortCameras() {
 
 void RenderSystem::OnRender(float alpha) {
     // Holes close even when nothing draws: a headless run shows and hides objects too.
-    if (m_Renderer) DrawFrame(alpha);
-    else CompactRenderers();
+    if (m_Renderer)
+        DrawFrame(alpha);
+    else
+        CompactRenderers();
 }
 
 void RenderSystem::DrawFrame(float alpha) {
