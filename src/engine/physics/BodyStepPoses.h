@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "engine/Transform.h"
 
 namespace Engine {
 
@@ -11,6 +12,7 @@ class RigidBody;
 struct BodyPose {
     Vec3 Position;  // world position of the body's object
     Quat Rotation;  // world rotation of the body's object
+    static BodyPose Of(const Transform& t) { return {t.Position(), t.Rotation()}; }
     bool operator==(const BodyPose&) const = default;
 };
 

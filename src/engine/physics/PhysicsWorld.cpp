@@ -41,10 +41,6 @@ PlaneFrame OwnShapeFrame(const Transform& t) {
     return {{}, 0, {std::fabs(s.x), std::fabs(s.y)}};
 }
 
-BodyPose PoseOf(const Transform& t) {
-    return {t.Position(), t.Rotation()};
-}
-
 // A dynamic body below a smoothed one moves on its own: drawn with its ancestor's blend it would lag or lead.
 bool DrawnSmoothed(const RigidBody& body) {
     if (body.Interpolate()) return true;
@@ -246,7 +242,7 @@ void PhysicsWorld::UpdateSmoothing(RigidBody& body) {
         m_StepPoses.push_back({&body, {}, {}});
     }
     BodyStepPoses& poses = m_StepPoses[static_cast<std::size_t>(body.m_StepPosesIndex)];
-    poses.Before = poses.After = PoseOf(body.GetTransform());
+    poses.Before = poses.After = BodyPose::Of(body.GetTransform());
 }
 
 // The last entry fills the hole, so leaving costs the same however many bodies are smoothed.
@@ -361,7 +357,7 @@ void PhysicsWorld::Detach(Collider& collider) {
 
 void PhysicsWorld::OnFrameBegin() {
     for (BodyStepPoses& poses : m_StepPoses) {
-        BodyPose now = PoseOf(poses.Body->GetTransform());
+        BodyPose now = BodyPose::Of(poses.Body->GetTransform());
         if (now != poses.After) poses.Before = poses.After = now;
     }
 }
@@ -471,12 +467,12 @@ void PhysicsWorld::WriteBack() {
 void PhysicsWorld::StartStepPoses(const RigidBody& body, bool jumped) {
     if (body.m_StepPosesIndex < 0) return;
     BodyStepPoses& poses = m_StepPoses[static_cast<std::size_t>(body.m_StepPosesIndex)];
-    poses.Before = jumped ? PoseOf(body.GetTransform()) : poses.After;
+    poses.Before = jumped ? BodyPose::Of(body.GetTransform()) : poses.After;
 }
 
 // The pose each smoothed body ends the step in: for a kinematic body, where code put its transform.
 void PhysicsWorld::RecordStepEnds() {
-    for (BodyStepPoses& poses : m_StepPoses) poses.After = PoseOf(poses.Body->GetTransform());
+    for (BodyStepPoses& poses : m_StepPoses) poses.After = BodyPose::Of(poses.Body->GetTransform());
 }
 
 void PhysicsWorld::OnLayerChanged(SceneObject& object) {

@@ -19,7 +19,7 @@ void PhysicsDrawnPoses::CollectDrawnPoses(float alpha, std::vector<DrawnPose>& o
     alpha = std::clamp(alpha, 0.0f, 1.0f);
     for (const BodyStepPoses& poses : m_Physics.StepPoses()) {
         const Transform& object = poses.Body->GetTransform();
-        const BodyPose now{object.Position(), object.Rotation()};
+        const BodyPose now = BodyPose::Of(object);
         // Moved by code since the step (a teleport): no blend would be right, so it is drawn where it is.
         if (now != poses.After) {
             out.push_back({&object, now.Position, now.Rotation});
