@@ -4,59 +4,13 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 
+#include "common/AllocationCounter.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderLibrary.h"
-
-namespace {
-
-std::atomic<long> g_Allocations{0};
-
-}  // namespace
-
-// Every plain C++ allocation is counted; the GL driver allocates with malloc and is not. (The compiler
-// cannot see that these replacements pair malloc with free.)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace Engine {
 namespace {
@@ -110,7 +64,7 @@ void Frame2000SpritesAnd50Texts(benchmark::State& state) {
     }
     scene.Frame();  // the first frame rasterises the glyphs and sizes the buffers
     glFinish();
-    long allocations = g_Allocations.load();
+    const std::uint64_t allocations = Bench::AllocationCount();
     for (auto _ : state) {
         scene.Frame();
         glFinish();
@@ -119,7 +73,7 @@ void Frame2000SpritesAnd50Texts(benchmark::State& state) {
     state.counters["DrawCalls"] = stats.DrawCalls;
     state.counters["Items"] = stats.Items;
     state.counters["AllocsPerFrame"] =
-        static_cast<double>(g_Allocations.load() - allocations) / static_cast<double>(state.iterations());
+        static_cast<double>(Bench::AllocationCount() - allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(Frame2000SpritesAnd50Texts)->Unit(benchmark::kMillisecond);
 
