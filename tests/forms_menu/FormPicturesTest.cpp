@@ -2,7 +2,7 @@
 // driver over the booted game, with a few pixels checked where each form puts its colours. With
 // PINFALL_FORMS_SCREENSHOTS set to a folder, the pictures are also written there (menu.png, chapters.png,
 // chapters-scrolled.png, chapters-unheaded.png, game-form.png, skins-new.png, skins-owned.png,
-// story.png, story-turning.png).
+// story.png, story-turning.png, wipe-half.png).
 #include <cmath>
 #include <cstdlib>
 
@@ -183,6 +183,22 @@ TEST_F(FormPicturesTest, StoryBook) {
     std::optional<Engine::Image> turning = Picture("story-turning.png");
     ASSERT_TRUE(turning);
     EXPECT_TRUE(Near(At(*turning, 520, 1500), "#EAD3A4")) << "the turning page's free edge halfway across";
+}
+
+// The scene change's curtain over the menu, halfway shut: lines from both sides cover part of each row.
+TEST_F(FormPicturesTest, SceneWipeHalfway) {
+    ASSERT_TRUE(m_Driver) << "no offscreen GL ES 3.0 window";
+    m_Game->Start();
+    ASSERT_TRUE(RunUntilShown(UIFormId::Main));
+    GameMain::UIExtension::OpenUIForm(m_UI->Manager(), UIFormId::SceneWait);
+    m_Driver->Run(16);
+    std::optional<Engine::Image> wipe = Picture("wipe-half.png");
+    ASSERT_TRUE(wipe);
+    int covered = 0, samples = 0;
+    for (int y = 0; y < 1920; y += 40)
+        for (int x = 0; x < 1080; x += 40, ++samples) covered += Near(At(*wipe, x, y), "#1E2A3A");
+    EXPECT_GT(covered, samples / 5) << "lines have come in";
+    EXPECT_LT(covered, samples * 4 / 5) << "the menu still shows between them";
 }
 
 }  // namespace
