@@ -84,7 +84,8 @@ void RegisterUIComponents(TypeRegistry& types) {
         .Field("m_FontSize", &Text::m_FontSize)
         .Field("m_Alignment", &Text::m_Alignment)
         .Field("m_LineSpacing", &Text::m_LineSpacing)
-        .Field("m_ShrinkToFit", &Text::m_ShrinkToFit);
+        .Field("m_ShrinkToFit", &Text::m_ShrinkToFit)
+        .Field("m_Wrap", &Text::m_Wrap);
     types.Register<Button>("Button")
         .Field("m_Interactable", &Button::m_Interactable)
         .Field("m_OnClick", &Button::m_OnClick)

@@ -6,6 +6,9 @@
 #include "game/ui/forms/CoinView.h"
 #include "game/ui/forms/GameForm.h"
 #include "game/ui/forms/MainForm.h"
+#include "game/ui/forms/RoleForm.h"
+#include "game/ui/forms/RoleFormSprites.h"
+#include "game/ui/forms/RoleItem.h"
 
 namespace GameMain {
 
@@ -30,6 +33,22 @@ void RegisterGameForms(Engine::TypeRegistry& types) {
         .Field("m_LevelText", &GameForm::m_LevelText)
         .Field("m_TestNext", &GameForm::m_TestNext);
     types.Register<CoinView>("CoinView").Field("m_Text", &CoinView::m_Text);
+    types.Register<RoleForm>("RoleForm")
+        .Field("m_ScrollList", &RoleForm::m_ScrollList)
+        .Field("m_RoleFormSprites", &RoleForm::m_RoleFormSprites);
+    types.Register<RoleFormSprites>("RoleFormSprites")
+        .Field("m_RoleSprites", &RoleFormSprites::m_RoleSprites)
+        .Field("m_BaseSpriteShinning", &RoleFormSprites::m_BaseSpriteShinning)
+        .Field("m_BaseSpriteGray", &RoleFormSprites::m_BaseSpriteGray);
+    types.Register<RoleItem>("RoleItem")
+        .Field("m_RoleImage", &RoleItem::m_RoleImage)
+        .Field("m_RoleText", &RoleItem::m_RoleText)
+        .Field("m_BaseImage", &RoleItem::m_BaseImage)
+        .Field("m_FrameObj", &RoleItem::m_FrameObj)
+        .Field("m_MaskObj", &RoleItem::m_MaskObj)
+        .Field("m_Button", &RoleItem::m_Button)
+        .Field("m_CoinButtonObj", &RoleItem::m_CoinButtonObj)
+        .Field("m_PriceText", &RoleItem::m_PriceText);
 }
 
 }  // namespace GameMain
