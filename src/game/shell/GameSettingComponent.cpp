@@ -91,11 +91,19 @@ void GameSettingComponent::Save() {
     if (!store->IsOpen() && !store->HasReadFile() && store->Reopen()) Load();
     store->Set(Constant::Setting::GameData, GameSettingDataJson::Write(*m_Data));
     m_SaveFailed = !store->Save();
+    if (!m_SaveFailed) m_SaveFailureTold = false;
 }
 
 bool GameSettingComponent::SavingFails() const {
     const Framework::SettingStore* store = GameEntry::Setting();
-    return m_SaveFailed || (store && !store->IsOpen());
+    // A store never opened keeps settings in memory by design (tests, tools).
+    return m_SaveFailed || (store && !store->FilePath().empty() && !store->IsOpen());
+}
+
+bool GameSettingComponent::TakeSaveFailureNotice() {
+    if (m_SaveFailureTold || !SavingFails()) return false;
+    m_SaveFailureTold = true;
+    return true;
 }
 
 void GameSettingComponent::OnApplicationPause(bool paused) {

@@ -38,6 +38,8 @@ public:
     // Whether the last save could not reach the disk (or the store could not be opened for writing); the
     // menu tells the player once.
     bool SavingFails() const;
+    // True once while saving fails (again after a save that worked): whoever tells the player takes it.
+    bool TakeSaveFailureNotice();
 
     // Called by the host: saves when the application goes to the background; returning does nothing.
     void OnApplicationPause(bool paused);
@@ -57,6 +59,7 @@ private:
     float m_SaveTime = DefaultSaveTime;
     std::unique_ptr<GameSettingData> m_Data;
     bool m_SaveFailed = false;
+    bool m_SaveFailureTold = false;
 };
 
 }  // namespace GameMain
