@@ -27,6 +27,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     cli.add_flag("--until-result", options.UntilResult,
                  "Stop at the first result form: exit 0 on success, 3 on failure, 4 when none opened "
                  "within 60 s of play (or --frames)");
+    cli.add_flag("--until-menu", options.UntilMenu, "Stop after the first frame that shows the main menu");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,5 +1,7 @@
 #include "app/GameHost.h"
 
+#include "app/MenuWatch.h"
+
 #include "engine/HeadlessDriver.h"
 #include "engine/Log.h"
 #include "engine/anim/animator/AnimationAssets.h"
@@ -139,14 +141,16 @@ int GameHost::Run() {
     if (!m_Options.Headless && !OpenWindow()) return 2;
     StartGame();
     Engine::HeadlessDriver headless(m_Game.World());
+    const auto stop = [this, &headless] {
+        if (m_Window)
+            m_Window->RequestStop();
+        else
+            headless.RequestStop();
+    };
     std::optional<ResultWatch> watch;
-    if (m_Options.UntilResult)
-        watch.emplace(m_Game.World(), AppOptions::UntilResultSeconds, [this, &headless] {
-            if (m_Window)
-                m_Window->RequestStop();
-            else
-                headless.RequestStop();
-        });
+    if (m_Options.UntilResult) watch.emplace(m_Game.World(), AppOptions::UntilResultSeconds, stop);
+    std::optional<MenuWatch> menu;
+    if (m_Options.UntilMenu) menu.emplace(m_Game.World(), stop);
     long frames = 0;
     if (m_Window) {
         frames = m_Window->Run(m_Options.Frames);

@@ -93,7 +93,10 @@ void Animator::Enter(int state, float fadeSeconds) {
     ++m_Entries;
     m_FadeTime = 0;
     m_FadeLength = std::max(fadeSeconds, 0.0f);
-    if (m_FadeLength > 0) m_States[static_cast<size_t>(state)].CaptureBlendStart();
+    if (m_FadeLength > 0)
+        m_States[static_cast<size_t>(state)].CaptureBlendStart();
+    else  // a state played outright shows its first pose on the very next drawing, not one frame later
+        m_States[static_cast<size_t>(state)].Apply(Current().Clip->ClipTime(0, Current().Loop));
 }
 
 void Animator::Advance(float dt) {
