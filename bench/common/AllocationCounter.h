@@ -5,24 +5,23 @@
 
 #include <cstdint>
 
+#include "engine/alloc/counting/HeapCounting.h"
+
 namespace Bench {
 
-std::uint64_t AllocationCount();
+inline std::uint64_t AllocationCount() {
+    return Engine::HeapCounting::All();
+}
 // The part of that count made by the program's own code (C++ new included); the rest is the libraries'
 // (the GL driver allocates on every frame).
-std::uint64_t ProgramAllocationCount();
-// The part made by the physics library itself: it solves an island in a fixed 100 KB stack and takes
-// what a large island needs beyond that from the heap, on every step.
-std::uint64_t Box2DAllocationCount();
+inline std::uint64_t ProgramAllocationCount() {
+    return Engine::HeapCounting::Program();
+}
+// The part made by the physics library itself (its island scratch beyond a 100 KB stack).
+inline std::uint64_t Box2DAllocationCount() {
+    return Engine::HeapCounting::Box2D();
+}
 
-// While one is alive and PINFALL_BENCH_TRACE_ALLOCATIONS is set in the environment, every counted
-// allocation writes its call stack to stderr: put one around a measured loop to find who allocates.
-class AllocationTrace {
-public:
-    AllocationTrace();
-    ~AllocationTrace();
-    AllocationTrace(const AllocationTrace&) = delete;
-    AllocationTrace& operator=(const AllocationTrace&) = delete;
-};
+using AllocationTrace = Engine::HeapCounting::Trace;
 
 }  // namespace Bench

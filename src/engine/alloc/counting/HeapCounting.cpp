@@ -1,4 +1,6 @@
-#include "common/AllocationCounter.h"
+#include "engine/alloc/counting/HeapCounting.h"
+
+#include "engine/alloc/HeapCounter.h"
 
 #include <execinfo.h>
 #include <link.h>
@@ -94,15 +96,19 @@ void Count(const void* caller) {
 
 }  // namespace
 
-std::uint64_t Bench::AllocationCount() {
+std::optional<Engine::HeapAllocations> Engine::HeapAllocationCount() {
+    return HeapAllocations{HeapCounting::All(), HeapCounting::Program()};
+}
+
+std::uint64_t Engine::HeapCounting::All() {
     return g_Allocations.load(std::memory_order_relaxed);
 }
 
-std::uint64_t Bench::ProgramAllocationCount() {
+std::uint64_t Engine::HeapCounting::Program() {
     return g_ProgramAllocations.load(std::memory_order_relaxed);
 }
 
-std::uint64_t Bench::Box2DAllocationCount() {
+std::uint64_t Engine::HeapCounting::Box2D() {
     return g_Box2DAllocations.load(std::memory_order_relaxed);
 }
 
@@ -115,11 +121,11 @@ bool TraceAsked() {
 
 }  // namespace
 
-Bench::AllocationTrace::AllocationTrace() {
+Engine::HeapCounting::Trace::Trace() {
     if (TraceAsked()) g_Traces.fetch_add(1);
 }
 
-Bench::AllocationTrace::~AllocationTrace() {
+Engine::HeapCounting::Trace::~Trace() {
     if (TraceAsked()) g_Traces.fetch_sub(1);
 }
 
