@@ -14,6 +14,8 @@ bool Animator::Play(std::string_view state) {
     int index = FindOrWarn(state);
     if (index < 0) return false;
     Enter(index, 0);
+    // Shown on the very next drawing, not one frame later (a menu's entrance would show the whole menu).
+    m_States[static_cast<size_t>(index)].Apply(Current().Clip->ClipTime(0, Current().Loop));
     return true;
 }
 
@@ -93,10 +95,7 @@ void Animator::Enter(int state, float fadeSeconds) {
     ++m_Entries;
     m_FadeTime = 0;
     m_FadeLength = std::max(fadeSeconds, 0.0f);
-    if (m_FadeLength > 0)
-        m_States[static_cast<size_t>(state)].CaptureBlendStart();
-    else  // a state played outright shows its first pose on the very next drawing, not one frame later
-        m_States[static_cast<size_t>(state)].Apply(Current().Clip->ClipTime(0, Current().Loop));
+    if (m_FadeLength > 0) m_States[static_cast<size_t>(state)].CaptureBlendStart();
 }
 
 void Animator::Advance(float dt) {
