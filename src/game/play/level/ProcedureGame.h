@@ -36,6 +36,7 @@ private:
     void ActOnGameStage(GameStage stage);
     void StartTipWhenWanted();
     static void StartTip();
+    static void SetLevelInput(bool canInput);
     static void OpenGameForm();
 
     GameStage m_GameStage = GameStage::Undefined;
