@@ -119,7 +119,8 @@ TEST_F(MainFormTest, ButtonsOpenTheirFormsAndTheChatLink) {
             << c.Button << " asks for " << c.Asset;
         Seconds(0.1f);
         // The form covers the menu; the next button is tapped on the menu again.
-        if (Framework::UIFormLogic* form = m_UI->Manager().GetUIForm(c.Asset)) m_UI->Manager().CloseUIForm(*form);
+        if (Framework::UIFormLogic* form = m_UI->Manager().GetUIForm(c.Asset))
+            m_UI->Manager().CloseUIForm(*form);
         Frame();
     }
 

@@ -70,7 +70,9 @@ protected:
         Frames(1);
         return *PlayableController::Instance();
     }
-    GameMain::TreasureElement& Chest() { return *world.FindRoot("Treasure")->GetComponent<GameMain::TreasureElement>(); }
+    GameMain::TreasureElement& Chest() {
+        return *world.FindRoot("Treasure")->GetComponent<GameMain::TreasureElement>();
+    }
     GameMain::BoltElement& Bolt() { return *world.FindRoot("Bolt")->GetComponent<GameMain::BoltElement>(); }
     TimelinePlayer& Opening() { return *world.FindRoot("Opening")->GetComponent<TimelinePlayer>(); }
     bool ChestTriggerOn() { return Chest().m_Trigger->Enabled(); }

@@ -12,12 +12,12 @@
 
 #include "app/GameHost.h"
 #include "datatables/TableTestSupport.h"
+#include "engine/anim/timeline/TimelinePlayer.h"
 #include "engine/ui/UILayout.h"
 #include "framework/resource/AssetRoot.h"
 #include "framework_support/TempDirectory.h"
 #include "game/datatables/DRLevel.h"
 #include "game/datatables/DRSkin.h"
-#include "engine/anim/timeline/TimelinePlayer.h"
 #include "game/hints/PlayableController.h"
 #include "game/hints/TipController.h"
 #include "game/play/level/ProcedureGame.h"

@@ -78,9 +78,10 @@ void RegisterUIComponents(TypeRegistry& types) {
         .Field("m_ShadowColor", &UIImage::m_ShadowColor)
         .Field("m_ShadowOffset", &UIImage::m_ShadowOffset)
         .Field("m_ShadowSoftness", &UIImage::m_ShadowSoftness)
-        .Field("m_Material", &UIImage::m_Material, [](const Json& j, UIMaterial& material, const FieldContext& ctx) {
-            FieldCodec<std::string>::Read(j, material.m_ShaderName, ctx);
-        });
+        .Field("m_Material", &UIImage::m_Material,
+               [](const Json& j, UIMaterial& material, const FieldContext& ctx) {
+                   FieldCodec<std::string>::Read(j, material.m_ShaderName, ctx);
+               });
     types.Register<Text>("Text")
         .Inherit("Graphic")
         .Field("m_Text", &Text::m_Text)
