@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <ctime>
 #include <vector>
 
@@ -194,6 +195,21 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+struct StepAllocations {
+    double All, Box2D, Game;
+};
+
+template <class Pool>
+StepAllocations AllocationsPerStep(Pool& pool) {
+    constexpr double counted = 200;
+    const std::uint64_t all = Bench::AllocationCount(), box2d = Bench::Box2DAllocationCount();
+    const std::uint64_t game = Bench::ProgramAllocationCount();
+    for (int i = 0; i < counted; ++i) pool.Step();
+    return {static_cast<double>(Bench::AllocationCount() - all) / counted,
+            static_cast<double>(Bench::Box2DAllocationCount() - box2d) / counted,
+            static_cast<double>(Bench::ProgramAllocationCount() - game) / counted};
+}
+
 // Both pools advance in alternating blocks, so both see the same machine load; the ratio is the median of
 // the blocks' ratios, which a burst of load in one block cannot move.
 void SideBySide(Size size, bool stirred) {
@@ -217,13 +233,10 @@ void SideBySide(Size size, bool stirred) {
     std::printf("%d molecules, %s: Box2D contacts %d alone, %d through the layer\n", molecules, kind,
                 plain.Contacts(), layer.Contacts());
 
-    std::uint64_t before = Bench::AllocationCount();
-    constexpr int counted = 200;
-    for (int i = 0; i < counted; ++i) layer.Step();
-    std::uint64_t made = Bench::AllocationCount() - before;
-    std::printf("%d molecules, %s: heap allocations per physics step %.2f (%llu in %d steps; goal 0)\n",
-                molecules, kind, static_cast<double>(made) / counted,
-                static_cast<unsigned long long>(made), counted);
+    const StepAllocations made = AllocationsPerStep(layer);
+    std::printf("%d molecules, %s: heap allocations per physics step %.2f, of them %.2f Box2D's island "
+                "scratch past its 100 KB stack and %.2f the game's (goal 0)\n",
+                molecules, kind, made.All, made.Box2D, made.Game);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/datatables/DRConstant.h"
 #include "game/mechanisms/MechanismComponents.h"
 #include "game/play/PlayComponents.h"
+#include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
 
 namespace MechanismTest {
@@ -66,6 +67,7 @@ MechanismRig::MechanismRig()
     GameMain::RegisterPlayComponents(types);
     GameMain::RegisterCharacterComponents(types);
     GameMain::RegisterMechanismComponents(types, tasks);
+    GameMain::Constant::Game::BuildLayerMasks(world.Layers());
 
     SceneObject& camera = world.CreateObject("Camera");
     caster = &camera.AddComponent<PhysicsPointerRaycaster>();

@@ -77,7 +77,10 @@ void RegisterUIComponents(TypeRegistry& types) {
         .Field("m_OutlineWidth", &UIImage::m_OutlineWidth)
         .Field("m_ShadowColor", &UIImage::m_ShadowColor)
         .Field("m_ShadowOffset", &UIImage::m_ShadowOffset)
-        .Field("m_ShadowSoftness", &UIImage::m_ShadowSoftness);
+        .Field("m_ShadowSoftness", &UIImage::m_ShadowSoftness)
+        .Field("m_Material", &UIImage::m_Material, [](const Json& j, UIMaterial& material, const FieldContext& ctx) {
+            FieldCodec<std::string>::Read(j, material.m_ShaderName, ctx);
+        });
     types.Register<Text>("Text")
         .Inherit("Graphic")
         .Field("m_Text", &Text::m_Text)
@@ -102,6 +105,7 @@ void RegisterUIComponents(TypeRegistry& types) {
         .Field("m_PaddingBottom", &ScrollList::m_PaddingBottom)
         .Field("m_Inertia", &ScrollList::m_Inertia)
         .Field("m_DecelerationRate", &ScrollList::m_DecelerationRate)
+        .Field("m_WheelStep", &ScrollList::m_WheelStep)
         .Field("m_TotalCount", &ScrollList::m_TotalCount);
 }
 

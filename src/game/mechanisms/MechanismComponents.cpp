@@ -1,11 +1,16 @@
 #include "game/mechanisms/MechanismComponents.h"
 
 #include "engine/TypeRegistry.h"
+#include "game/mechanisms/ArrowElement.h"
 #include "game/mechanisms/BoltElement.h"
 #include "game/mechanisms/BoltParallelElement.h"
 #include "game/mechanisms/BoltParallelPin.h"
+#include "game/mechanisms/CageElement.h"
 #include "game/mechanisms/CoinElement.h"
+#include "game/mechanisms/EndElement.h"
 #include "game/mechanisms/MechanismTasks.h"
+#include "game/mechanisms/RockElement.h"
+#include "game/mechanisms/SawElement.h"
 #include "game/mechanisms/StoneElement.h"
 #include "game/mechanisms/ThornElement.h"
 #include "game/mechanisms/TreasureElement.h"
@@ -33,6 +38,17 @@ void RegisterMechanismComponents(Engine::TypeRegistry& types, Engine::BehaviourT
     types.Register<StoneElement>("StoneElement").Inherit("BaseInteractionElement");
     types.Register<WeaponElement>("WeaponElement").Inherit("AnimatorElement");
     types.Register<ThornElement>("ThornElement").Inherit("WeaponElement");
+    types.Register<SawElement>("SawElement")
+        .Inherit("WeaponElement")
+        .Field("m_Blade", &SawElement::m_Blade)
+        .Field("m_SpinSpeed", &SawElement::m_SpinSpeed);
+    types.Register<ArrowElement>("ArrowElement")
+        .Inherit("WeaponElement")
+        .Field("m_ArrowHead", &ArrowElement::m_ArrowHead)
+        .Field("m_RayCast", &ArrowElement::m_RayCast);
+    types.Register<RockElement>("RockElement").Inherit("BaseInteractionElement");
+    types.Register<EndElement>("EndElement").Inherit("BaseInteractionElement");
+    types.Register<CageElement>("CageElement").Inherit("BaseInteractionElement");
     RegisterBoltTasks(tasks);
     RegisterTimeTasks(tasks);
     RegisterMoveTasks(tasks);

@@ -10,6 +10,7 @@ void InputController::OnCreate() {
     m_PhysicsRaycaster = GetComponent<Engine::PhysicsPointerRaycaster>();
     if (!m_PhysicsRaycaster)
         Engine::Log::Warning("'{0}' has no pointer ray caster to switch.", Owner().Name());
+    SetCanInput(false);
 }
 
 bool InputController::CanInput() const {
@@ -18,8 +19,18 @@ bool InputController::CanInput() const {
 }
 
 void InputController::SetCanInput(bool canInput) {
+    m_CanInput = canInput;
+    Apply();
+}
+
+void InputController::SetBlocked(bool blocked) {
+    m_Blocked = blocked;
+    Apply();
+}
+
+void InputController::Apply() {
     if (Engine::PhysicsPointerRaycaster* raycaster = m_PhysicsRaycaster.Get())
-        raycaster->SetEnabled(canInput);
+        raycaster->SetEnabled(m_CanInput && !m_Blocked);
 }
 
 }  // namespace GameMain

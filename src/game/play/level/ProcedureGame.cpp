@@ -3,8 +3,10 @@
 #include "framework/datanode/DataNode.h"
 #include "framework/entity/EntityManager.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "game/hints/PlayableController.h"
 #include "game/hints/TipController.h"
 #include "game/platform/PlatformComponent.h"
+#include "game/play/InputController.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/GameSettingComponent.h"
@@ -28,10 +30,13 @@ void ProcedureGame::OnEnter(Framework::ProcedureComponent* owner) {
     m_GameStage = GameStage::Undefined;
     Listen<GameStageEventArgs, &ProcedureGame::OnGameStageEvent>(this, true);
     m_Interactions.Listen(true);
+    // The scene change enters here once the level has been wiped open: only now is it shown.
+    SetLevelInput(true);
     OpenGameForm();
     Framework::DataNode& node = *GameEntry::DataNode();
     node.Set(Constant::Game::CoinMagmaInteractiveCount, 0);
     node.Set(Constant::Game::CoinRoleInteractiveCount, 0);
+    m_NeedClearPlayableControllerTipFunc = false;
     StartTipWhenWanted();
     PlatformComponent& platform = *GameEntry::Platform();
     if (!platform.BannerAdIsShow()) platform.ShowBannerAd();
@@ -40,7 +45,26 @@ void ProcedureGame::OnEnter(Framework::ProcedureComponent* owner) {
 void ProcedureGame::StartTipWhenWanted() {
     const bool needTip = GameEntry::DataNode()->Get(Constant::Game::CurrentLevelNeedTip, false);
     // The first level always shows its hint.
-    if (needTip || m_StartTipOnEveryEntry || GameEntry::GameSetting()->Data()->CurrentLevel == 1) StartTip();
+    if (!needTip && !m_StartTipOnEveryEntry && GameEntry::GameSetting()->Data()->CurrentLevel != 1) return;
+    PlayableController* cutscene = PlayableController::Instance();
+    // An opening cutscene shorter than the scene change has ended already, and would never call back.
+    if (!cutscene || cutscene->StartPlayableEnded()) {
+        StartTip();
+        return;
+    }
+    m_NeedClearPlayableControllerTipFunc = true;
+    m_StartTipListener = cutscene->AddStartPlayableEndListener(&ProcedureGame::StartTip);
+}
+
+void ProcedureGame::DetachTipFromCutscene() {
+    if (!m_NeedClearPlayableControllerTipFunc) return;
+    if (PlayableController* cutscene = PlayableController::Instance())
+        cutscene->RemoveStartPlayableEndListener(m_StartTipListener);
+    m_NeedClearPlayableControllerTipFunc = false;
+}
+
+void ProcedureGame::SetLevelInput(bool canInput) {
+    if (InputController* input = InputController::Instance()) input->SetCanInput(canInput);
 }
 
 void ProcedureGame::StartTip() {
@@ -93,6 +117,8 @@ void ProcedureGame::ActOnGameStage(GameStage stage) {
 
 void ProcedureGame::OnLeave(Framework::ProcedureComponent* owner, bool isShutdown) {
     m_GameStage = GameStage::Undefined;
+    // Taps made while the next screen comes must not work the pins of this one.
+    SetLevelInput(false);
     m_Outcome.ClearUIForms();
     if (Framework::EntityManager* entity = GameEntry::Entity()) {
         entity->HideAllLoadedEntities();
@@ -102,6 +128,7 @@ void ProcedureGame::OnLeave(Framework::ProcedureComponent* owner, bool isShutdow
     // Pending form openings, spawns and coin flights of this level run end with it.
     if (Framework::ProcedureComponent* host = GameEntry::Procedure()) host->StopAllSequences();
     m_Spawner.EndRun();
+    DetachTipFromCutscene();
     Listen<GameStageEventArgs, &ProcedureGame::OnGameStageEvent>(this, false);
     m_Interactions.Listen(false);
     ProcedureBase::OnLeave(owner, isShutdown);
