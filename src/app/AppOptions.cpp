@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <iostream>
 #include <limits>
 
 namespace App {
@@ -10,7 +11,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     cli.add_flag("--headless", options.Headless,
                  "Run without a window, sound device or GL; fixed 1/60 s frames");
     cli.add_option("--frames", options.Frames, "Stop after N frames")->check(CLI::Range(1L, 1000000000L));
-    cli.add_option("--data-dir", options.DataDir, "Keep saves, settings and logs in DIR");
+    cli.add_option("--data-dir", options.DataDir, "Keep saves, settings and logs in DIR")
+        ->check(
+            [](const std::string& dir) { return dir.empty() ? std::string("DIR is empty") : std::string(); });
     cli.add_option("--seed", options.Seed, "Seed of the random source");
     cli.add_option("--level", options.Level, "Start level N from the menu")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
@@ -25,12 +28,18 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "With --autoplay, play the level's authored wrong move instead of its hint")
         ->needs("--autoplay");
     cli.add_flag("--until-result", options.UntilResult,
-                 "Stop at the first result form: exit 0 on success, 3 on failure, 4 when none opened "
-                 "within 60 s of play (or --frames)");
+                 "Stop once the first outcome is recorded: exit 0 on a win (at the success form's 3 s "
+                 "step), 3 on a loss, 4 when none came within 60 s of play (or --frames)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        return cli.exit(e) == 0 ? 0 : AppOptions::ExitUsage;
+    }
+    // Without a window nothing is drawn, so there would be no frame to write.
+    if (options.Headless && options.Screenshot) {
+        std::cerr << "--screenshot needs a drawn frame, and --headless draws none; without a display use "
+                     "SDL_VIDEODRIVER=offscreen instead of --headless.\n";
+        return AppOptions::ExitUsage;
     }
     return std::nullopt;
 }

@@ -18,18 +18,22 @@ struct AppOptions {
         Screenshot;            // write the last frame here as PNG (needs a window or offscreen GL)
     bool Autoplay = false;     // the game works each gesture its hint shows, through the pointer
     bool WrongMove = false;    // with Autoplay: the level's authored wrong move instead of its hint
-    bool UntilResult = false;  // stop at the first result form (see the exit codes below)
+    bool UntilResult = false;  // stop once the first outcome is recorded (see the exit codes below)
 
     // --until-result gives up after this much game time without a result (3600 frames headless), or when
     // --frames runs out first. Game time, not frames: a window without vsync runs frames far faster.
     static constexpr double UntilResultSeconds = 60;
-    // Exit codes of --until-result: the success form, the fail form, no result form in time.
+    // Exit codes of --until-result: a win recorded (the success form's 3 s step), a loss (the fail form),
+    // no outcome in time.
     static constexpr int ExitSuccess = 0;
     static constexpr int ExitFail = 3;
     static constexpr int ExitTimeOut = 4;
+    // A command line that cannot run as asked: bad options, an unusable --data-dir, no such --level.
+    static constexpr int ExitUsage = 2;
 };
 
-// Parses argv; returns the exit code to stop with when the command line asks to stop (help, bad input).
+// Parses argv; returns the exit code to stop with when the command line asks to stop (help: 0; bad input:
+// ExitUsage, with the reason on stderr).
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options);
 
 }  // namespace App

@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "app/LevelStartWatch.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/Log.h"
 #include "engine/anim/animator/AnimationAssets.h"
@@ -14,8 +15,10 @@
 #include "game/platform/PlatformComponent.h"
 #include "game/play/level/LevelPlayInstall.h"
 #include "game/shell/GameEntry.h"
+#include "game/ui/UIExtension.h"
 #include "game/ui/forms/GameForms.h"
 #include "game/ui/results/ResultFormComponents.h"
+#include "game/ui/results/SuccessForm.h"
 
 namespace App {
 
@@ -139,14 +142,17 @@ int GameHost::Run() {
     if (!m_Options.Headless && !OpenWindow()) return 2;
     StartGame();
     Engine::HeadlessDriver headless(m_Game.World());
+    auto stop = [this, &headless] {
+        if (m_Window)
+            m_Window->RequestStop();
+        else
+            headless.RequestStop();
+    };
     std::optional<ResultWatch> watch;
     if (m_Options.UntilResult)
-        watch.emplace(m_Game.World(), AppOptions::UntilResultSeconds, [this, &headless] {
-            if (m_Window)
-                m_Window->RequestStop();
-            else
-                headless.RequestStop();
-        });
+        watch.emplace(m_Game.World(), AppOptions::UntilResultSeconds, stop, [this] { return WinRecorded(); });
+    std::optional<LevelStartWatch> levelStart;
+    if (m_Options.Level) levelStart.emplace(m_Game.World(), *m_Options.Level, stop);
     long frames = 0;
     if (m_Window) {
         frames = m_Window->Run(m_Options.Frames);
@@ -156,14 +162,22 @@ int GameHost::Run() {
     }
     m_Game.OnApplicationQuit();
     Engine::Log::Info("Stopped after {0} frames.", frames);
+    if (levelStart && levelStart->Missing()) return AppOptions::ExitUsage;
     return ExitCode(watch ? &*watch : nullptr);
+}
+
+bool GameHost::WinRecorded() {
+    const auto* success = dynamic_cast<const GameMain::SuccessForm*>(
+        GameMain::UIExtension::GetUIForm(m_UI.Manager(), GameMain::UIFormId::Success));
+    return success && success->WinRecorded();
 }
 
 int GameHost::ExitCode(const ResultWatch* watch) const {
     if (!watch) return 0;
     switch (watch->Seen()) {
         case ResultWatch::Result::Success:
-            Engine::Log::Info("Result: success{0}.", watch->StoodIn() ? " (its form could not open)" : "");
+            Engine::Log::Info("Result: success, recorded{0}.",
+                              watch->StoodIn() ? " (its form could not open)" : "");
             return AppOptions::ExitSuccess;
         case ResultWatch::Result::Fail:
             Engine::Log::Info("Result: failure{0}.", watch->StoodIn() ? " (its form could not open)" : "");
@@ -172,9 +186,10 @@ int GameHost::ExitCode(const ResultWatch* watch) const {
             break;
     }
     if (watch->TimedOut())
-        Engine::Log::Warning("Result: no result form within {0} s of play.", AppOptions::UntilResultSeconds);
+        Engine::Log::Warning("Result: no outcome recorded within {0} s of play.",
+                             AppOptions::UntilResultSeconds);
     else
-        Engine::Log::Warning("Result: no result form before the game stopped.");
+        Engine::Log::Warning("Result: no outcome recorded before the game stopped.");
     return AppOptions::ExitTimeOut;
 }
 

@@ -49,6 +49,8 @@ private:
     bool OpenWindow();
     Engine::WindowCallbacks Callbacks();
     void StartGame();
+    // The open success form has recorded its win (its 3 s step).
+    bool WinRecorded();
     int ExitCode(const ResultWatch* watch) const;
 
     const AppOptions m_Options;

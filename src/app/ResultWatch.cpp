@@ -7,8 +7,12 @@
 
 namespace App {
 
-ResultWatch::ResultWatch(Engine::World& world, double limitSeconds, std::function<void()> stop)
-    : m_World(world), m_Deadline(world.GetTime().GameTime + limitSeconds), m_Stop(std::move(stop)) {
+ResultWatch::ResultWatch(Engine::World& world, double limitSeconds, std::function<void()> stop,
+                         std::function<bool()> winRecorded)
+    : m_World(world),
+      m_Deadline(world.GetTime().GameTime + limitSeconds),
+      m_Stop(std::move(stop)),
+      m_WinRecorded(std::move(winRecorded)) {
     m_World.AddSubsystem(*this);
 }
 
@@ -31,10 +35,11 @@ void ResultWatch::OnLateUpdate(float) {
     if ((m_Seen != Result::None || m_TimedOut) && m_Stop) m_Stop();
 }
 
-ResultWatch::Result ResultWatch::OpenForm() {
+ResultWatch::Result ResultWatch::OpenForm() const {
     const GameMain::IFormService* ui = GameMain::GameEntry::UI();
     if (!ui) return Result::None;
-    if (ui->HasUIForm(GameMain::UIFormId::Success)) return Result::Success;
+    if (ui->HasUIForm(GameMain::UIFormId::Success))
+        return !m_WinRecorded || m_WinRecorded() ? Result::Success : Result::None;
     if (ui->HasUIForm(GameMain::UIFormId::Fail)) return Result::Fail;
     return Result::None;
 }

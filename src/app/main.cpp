@@ -1,4 +1,7 @@
 // The desktop host: reads the command line, sets up the log, builds the game and drives its frames.
+#include <iostream>
+#include <string>
+
 #include "app/AppOptions.h"
 #include "app/GameHost.h"
 #include "framework/log/DataPaths.h"
@@ -9,6 +12,11 @@ int main(int argc, char** argv) {
     if (auto exit = App::ParseOptions(argc, argv, options)) return *exit;
 
     const Framework::DataPaths paths = Framework::DataPaths::Resolve(options.DataDir);
+    // A directory asked for by name must hold what is saved; the default ones fall back to memory only.
+    if (std::string error; !options.DataDir.empty() && !paths.Create(error)) {
+        std::cerr << "--data-dir: " << error << '\n';
+        return App::AppOptions::ExitUsage;
+    }
     Framework::LogService log;
     log.Initialize(paths.State,
                    Framework::LogService::ParseLevel(options.LogLevel).value_or(spdlog::level::info));

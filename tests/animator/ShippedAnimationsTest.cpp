@@ -60,7 +60,7 @@ TEST_F(ShippedAnimationsTest, ControllersHaveTheStatesTheGameAsksFor) {
 constexpr const char* ChestScene = R"({"objects": [
     {"name": "Chest", "components": [{"type": "Animator",
         "m_Controller": "Assets/GameMain/Animations/Treasure.controller.json", "m_UpdateMode": "Physics"}],
-     "children": [{"name": "Base"}, {"name": "Lid"}, {"name": "Glow"}]}
+     "children": [{"name": "Base"}, {"name": "Lid"}, {"name": "LidInside"}, {"name": "Glow"}]}
 ]})";
 
 TEST_F(ShippedAnimationsTest, SceneFileAnimatorBindsTheCurvesOfItsObject) {
@@ -80,7 +80,8 @@ TEST_F(ShippedAnimationsTest, SceneFileAnimatorBindsTheCurvesOfItsObject) {
 
     chest->Play("Open");
     for (int i = 0; i < 20; ++i) world.Frame(0.05f);
-    EXPECT_GT(world.Find("Chest/Lid")->GetTransform().LocalRotation().ZAngle(), 100);
+    EXPECT_FALSE(world.Find("Chest/Lid")->ActiveSelf());
+    EXPECT_TRUE(world.Find("Chest/LidInside")->ActiveSelf());
     EXPECT_TRUE(world.Find("Chest/Glow")->ActiveSelf());
 }
 

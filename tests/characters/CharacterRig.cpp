@@ -13,6 +13,8 @@
 #include "engine/render/scene/RenderComponents.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/play/PlayComponents.h"
+#include "game/datatables/DRMonsterAttackTarget.h"
+#include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
 
 namespace CharacterTest {
@@ -27,6 +29,8 @@ CharacterRig::CharacterRig()
         [this](std::string_view path, std::string& error) { return m_Resource.LoadJsonNow(path, error); });
     LoadTable<GameMain::DRConstant>("Constant");
     LoadTable<GameMain::DRSkin>("Skin");
+    LoadTable<GameMain::DRMonsterAttackTarget>("MonsterAttackTarget");
+    GameMain::Constant::Game::BuildLayerMasks(m_World.Layers());
 
     Engine::RegisterPhysicsComponents(m_Types);
     Engine::RegisterRenderComponents(m_Types);

@@ -1,6 +1,7 @@
 // The puppets drawn through the real renderer in an offscreen window: every hero skin, the hero's and
-// the companion's states, facing either way, and a dissolve that leaves nothing behind. With
-// PINFALL_CHARACTER_SHEET set, the sheet is also written to that PNG path (docs/screenshots/characters.png).
+// the companion's states, the three monsters' states, facing either way, and a dissolve that leaves
+// nothing behind. With PINFALL_CHARACTER_SHEET or PINFALL_MONSTER_SHEET set, the sheets are also written to
+// those PNG paths (docs/screenshots/characters.png, monsters.png).
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,18 @@ std::vector<Cell> Sheet(int skins) {
     for (int i = 0; i < 7; ++i)
         cells.push_back(
             {fmt::format("Woman{0}", i), "Woman", 1, womanStates[i], -3.9f + 1.3f * i, -2.7f, i == 6});
+    return cells;
+}
+
+// A row per monster: its states, then running the other way.
+std::vector<Cell> MonsterSheet() {
+    std::vector<Cell> cells;
+    const char* monsters[] = {"Goblin", "Skeleton", "Ogre"};
+    const char* states[] = {"Idle", "Run", "Fall", "Attack", "Dead", "Run"};
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 6; ++i)
+            cells.push_back({fmt::format("{0}{1}", monsters[row], i), monsters[row], 1, states[i],
+                             -3.6f + 1.45f * i, 1.5f - 2.1f * row, i == 5});
     return cells;
 }
 
@@ -123,9 +136,24 @@ TEST_F(PuppetDrawingTest, EverySkinAndStateShowsAFigureEitherWayItFaces) {
     }
 }
 
+TEST_F(PuppetDrawingTest, EveryMonsterStateShowsAFigureEitherWayItFaces) {
+    const std::vector<Cell> cells = MonsterSheet();
+    for (const Cell& c : cells) Place(c);
+    // Mid-blow: the weapon arm is up.
+    const Engine::Image image = Draw(0.3f);
+    if (const char* path = std::getenv("PINFALL_MONSTER_SHEET")) {
+        EXPECT_TRUE(image.SavePng(path));
+    }
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(c.Name + " " + c.State + (c.FacesLeft ? " facing left" : ""));
+        EXPECT_GT(DrawnPixels(image, c), 200);
+    }
+}
+
 TEST_F(PuppetDrawingTest, ADissolvedCharacterLeavesNothingDrawn) {
-    const std::vector<Cell> cells = {{"Hero", "Role", 1, "Idle", 0, -0.6f},
-                                     {"Woman", "Woman", 1, "Idle", 2, -0.6f}};
+    const std::vector<Cell> cells = {{"Hero", "Role", 1, "Idle", -2, -0.6f},
+                                     {"Woman", "Woman", 1, "Idle", 0, -0.6f},
+                                     {"Ogre", "Ogre", 1, "Idle", 2, -0.6f}};
     for (const Cell& c : cells) Place(c).Dissolve();
     const Engine::Image image = Draw(3);
     for (const Cell& c : cells) EXPECT_EQ(DrawnPixels(image, c), 0) << c.Name;

@@ -61,8 +61,6 @@ TEST_F(GameFormTest, TitleNamesTheCurrentLevel) {
 
 TEST_F(GameFormTest, ButtonsPublishTheirStages) {
     GameMain::GameEntry::Debugger()->SetActiveWindow(true);  // so the skip button can be tapped
-    GameForm* form = OpenGame(3);
-    ASSERT_TRUE(form);
     struct Case {
         const char* Button;
         GameStage Stage;
@@ -72,12 +70,17 @@ TEST_F(GameFormTest, ButtonsPublishTheirStages) {
          {Case{"RestartButton", GameStage::ReStart, true}, Case{"MenuButton", GameStage::Menu, false},
           Case{"TestNextButton", GameStage::NextLevel, false}, Case{"TipButton", GameStage::Tip, true}}) {
         m_Stages.Heard.clear();
+        // Each opening changes the scene once, so each button gets a form of its own.
+        GameForm* form = OpenGame(3);
+        ASSERT_TRUE(form);
         Tap(*Find(*form, c.Button));
         Frame();
         ASSERT_EQ(m_Stages.Heard.size(), 1u) << c.Button;
         EXPECT_EQ(m_Stages.Heard[0].Stage, c.Stage) << c.Button;
         EXPECT_EQ(m_Stages.Heard[0].Sender, c.SentByForm ? form : nullptr) << c.Button;
         EXPECT_TRUE(Has(UIFormId::Game)) << "the form leaves closing to the level procedure";
+        form->Close(true);
+        Frame();
     }
     // The desktop platform pays the video out at once: asked for, then rewarded.
     EXPECT_THAT(AdReports(),
@@ -86,6 +89,24 @@ TEST_F(GameFormTest, ButtonsPublishTheirStages) {
                         "zk_ad_show, level_id_new:3, ad_type:rewarded, ad_pos:tip, ad_success_new:false, "),
                     testing::HasSubstr(
                         "zk_ad_show, level_id_new:3, ad_type:rewarded, ad_pos:tip, ad_success_new:true, ")));
+}
+
+TEST_F(GameFormTest, FastTapsChangeTheSceneOnceUntilTheFormOpensAgain) {
+    GameForm* form = OpenGame(2);
+    ASSERT_TRUE(form);
+    for (const char* button : {"RestartButton", "RestartButton", "TipButton", "MenuButton"}) {
+        Tap(*Find(*form, button));
+        Frame();
+    }
+    ASSERT_EQ(m_Stages.Heard.size(), 1u) << "the first tap took the way";
+    EXPECT_EQ(m_Stages.Heard[0].Stage, GameStage::ReStart);
+    form->Close(true);
+    Frame();
+    form = OpenGame(2);
+    Tap(*Find(*form, "MenuButton"));
+    Frame();
+    ASSERT_EQ(m_Stages.Heard.size(), 2u) << "a new opening takes taps again";
+    EXPECT_EQ(m_Stages.Heard[1].Stage, GameStage::Menu);
 }
 
 TEST_F(GameFormTest, TheSkipButtonShowsOnlyWhileTheDebuggerWindowIsOpen) {

@@ -118,16 +118,16 @@ TEST_F(MainFormTest, ButtonsOpenTheirFormsAndTheChatLink) {
         EXPECT_TRUE(m_UI->Manager().IsLoadingUIForm(c.Asset) || m_UI->Manager().HasUIForm(c.Asset))
             << c.Button << " asks for " << c.Asset;
         Seconds(0.1f);
+        // The form covers the menu; the next button is tapped on the menu again.
+        if (Framework::UIFormLogic* form = m_UI->Manager().GetUIForm(c.Asset)) m_UI->Manager().CloseUIForm(*form);
+        Frame();
     }
-    EXPECT_TRUE(Has(UIFormId::Chapter));
 
     std::vector<std::string> opened;
     Menu()->SetLinkOpener([&](std::string_view address) {
         opened.emplace_back(address);
         return true;
     });
-    m_UI->Manager().CloseUIForm(*Form<GameMain::BaseForm>(UIFormId::Chapter));
-    Frame();
     Tap(*Find(*Menu(), "QQButton"));
     EXPECT_THAT(opened, testing::ElementsAre(std::string(GameMain::Constant::Game::QQGroupURL)));
 }

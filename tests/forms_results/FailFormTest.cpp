@@ -93,16 +93,6 @@ TEST_F(FailFormTest, AHintVideoPlaysTheLevelAgainWithItsHint) {
                 testing::Contains("EventName:zk_level_start, level_id_new:1, start_type:tip, "));
 }
 
-TEST_F(FailFormTest, AHintVideoThatPaysOutAfterTheCountdownStillBringsTheHint) {
-    OpenFail();
-    GameMain::FailForm& form = *Form<GameMain::FailForm>(UIFormId::Fail);
-    RunSeconds(10.1);
-    ASSERT_TRUE(LevelRunsAgain()) << "the countdown restarted the level while the video played";
-    form.GiveTip();  // the reward of a video asked for before the time ran out
-    ASSERT_TRUE(LevelRunsAgain());
-    EXPECT_TRUE(NodeFlag(GameMain::Constant::Game::CurrentLevelNeedTip));
-}
-
 TEST_F(FailFormTest, AFormClosedEarlyRestartsNothing) {
     OpenFail();
     RunSeconds(5);

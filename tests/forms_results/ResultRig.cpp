@@ -14,6 +14,7 @@
 #include "engine/ui/UILayout.h"
 #include "framework/datatable/DataTableManager.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "game/platform/PlatformEditor.h"
 #include "game/play/level/LevelPlayInstall.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/GameSettingComponent.h"
@@ -43,6 +44,10 @@ void ResultRig::Start(Engine::Vec2 screen) {
     GameMain::GameApplication::Options options;
     options.Paths = {m_Directory.Path(), m_Directory.Path()};
     options.StartLevel = 1;
+    if (m_HoldRewards)
+        options.MakePlatform = [](GameMain::PlatformComponent&) {
+            return std::make_unique<GameMain::PlatformEditor>();  // no message sender: no reward comes
+        };
     m_Game = std::make_unique<GameMain::GameApplication>(options);
     m_UI = std::make_unique<GameMain::GameUI>(*m_Game);
     Engine::TypeRegistry& types = m_Game->ComponentTypes();

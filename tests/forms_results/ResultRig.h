@@ -64,6 +64,8 @@ protected:
     // The desktop back-end's lines of that analytics event, as logged ("EventName:<name>, ...").
     std::vector<std::string> EventLines(std::string_view eventName) const;
 
+    // Set before Start: rewarded videos pay out only when the test delivers the host's reward message.
+    bool m_HoldRewards = false;
     PinfallTest::LogCapture m_Log;  // before the game, so that nothing it logs is missed
     FrameworkTest::TempDirectory m_Directory;
     Engine::Input m_Input;

@@ -1,8 +1,11 @@
 // The flow of a chapter through the real forms, in the desktop host run headless with the autoplay: the
 // menu's Play starts the newest level, a level won by its hint goes on to the next through the success
 // form, and a level lost by its wrong move is played again through the fail form.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -10,7 +13,10 @@
 #include "app/GameHost.h"
 #include "datatables/TableTestSupport.h"
 #include "engine/ui/UILayout.h"
+#include "framework/resource/AssetRoot.h"
 #include "framework_support/TempDirectory.h"
+#include "game/datatables/DRLevel.h"
+#include "game/datatables/DRSkin.h"
 #include "game/play/level/ProcedureGame.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/GameSettingComponent.h"
@@ -101,6 +107,49 @@ TEST_F(LevelFlowTest, ALossPlaysTheLevelAgainFromItsStart) {
     EXPECT_EQ(Data().CurrentLevel, 3);
     EXPECT_EQ(Data().FinishedLevel, 0);
     EXPECT_TRUE(RunUntil([] { return Has(UIFormId::Fail); })) << "the new run is lost the same way";
+}
+
+// A new game played from its menu through every level by the autoplay, each win going on by the success
+// form's Next, until the end-of-game form, whose Restart starts level 1 again. The saved record then holds
+// every level finished, every award paid and every skin the progress has unlocked.
+TEST_F(LevelFlowTest, TheWholeCampaignIsWonThroughTheForms) {
+    Start(false);
+    ASSERT_TRUE(RunUntil([] { return Has(UIFormId::Main); }));
+    const auto* levels = GameEntry::DataTable()->GetDataTable<GameMain::DRLevel>();
+    ASSERT_NE(levels, nullptr);
+    const int last = levels->Count();
+    const std::filesystem::path scenes = Framework::AssetRoot::FindDefault().Directory() / "GameMain/Scenes/Levels";
+    for (int level = 1; level <= last; ++level)
+        if (!std::filesystem::exists(scenes / fmt::format("Level{0}.json", level)))
+            GTEST_SKIP() << "level " << level << " of " << last << " has no scene yet";
+
+    int coins = 0, progress = 0;
+    RunSeconds(1.5);  // the menu's entrance
+    Tap(UIFormId::Main, "PlayButton");
+    for (int level = 1; level <= last; ++level) {
+        const std::string root = fmt::format("Level{0}", level);
+        ASSERT_TRUE(RunUntil([&] { return Playing(root); }, 3000)) << root << "\n" << m_Log.Text();
+        ASSERT_TRUE(RunUntil([] { return Has(UIFormId::Success); }, 6000)) << root << " won by its hint";
+        RunSeconds(ButtonDelay);
+        coins += levels->GetDataRow(level)->AwardCoin();
+        progress += levels->GetDataRow(level)->AwardSkinProgress();
+        EXPECT_EQ(Data().FinishedLevel, level);
+        EXPECT_EQ(Data().Coin, coins) << "after " << root;
+        Tap(UIFormId::Success, "Next/NextButton");
+    }
+    ASSERT_TRUE(RunUntil([] { return Has(UIFormId::FinishAll); }));
+    RunSeconds(2);
+    Tap(UIFormId::FinishAll, "Buttons/RestartButton");
+    ASSERT_TRUE(RunUntil([&] { return Playing("Level1"); }, 3000));
+
+    EXPECT_EQ(Data().FinishedLevel, last);
+    EXPECT_EQ(Data().Coin, coins);
+    const int skins = GameEntry::DataTable()->GetDataTable<GameMain::DRSkin>()->Count();
+    const int unlocked = std::min(1 + progress / 100, skins);
+    EXPECT_EQ(static_cast<int>(Data().UnlockSkins.size()), unlocked);
+    if (unlocked < skins) {
+        EXPECT_EQ(Data().SkinProcess, progress % 100);
+    }
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ MechanismRig::MechanismRig()
     GameMain::RegisterPlayComponents(types);
     GameMain::RegisterCharacterComponents(types);
     GameMain::RegisterMechanismComponents(types, tasks);
+    GameMain::Constant::Game::BuildLayerMasks(world.Layers());
 
     SceneObject& camera = world.CreateObject("Camera");
     // The authored 16-unit-high view over the default 960-pixel screen maps as ToScreen does.

@@ -99,6 +99,21 @@ TEST_F(CameraControllerTest, FocusPansLinearlyWithInputOffUntilTheLastPanEnds) {
     EXPECT_FLOAT_EQ(controller.GetTransform().Position().z, -10);
 }
 
+TEST_F(CameraControllerTest, DisablingStopsOnlyTheCamerasTweensAndAPanStillGivesInputBack) {
+    CameraController& controller = MakeCamera(1080, 1920);
+    Engine::Camera& camera = *controller.Camera();
+    m_Tweens.Value<float>(AuthoredSize, 12, 1, [&camera](float size) { camera.SetOrthographicSize(size); })
+        .SetTarget(camera);
+    controller.Focus(6, 1);
+    RunSeconds(0.5f);
+    const float sizeAtDisable = camera.OrthographicSize();
+    controller.SetEnabled(false);
+    RunSeconds(0.7f);
+    EXPECT_FLOAT_EQ(camera.OrthographicSize(), sizeAtDisable) << "the camera's tween stopped";
+    EXPECT_FLOAT_EQ(controller.GetTransform().Position().x, 6) << "the pan ran on";
+    EXPECT_TRUE(InputController::Instance()->CanInput()) << "and its end gave input back";
+}
+
 TEST_F(CameraControllerTest, TheSingletonsReadAsAbsentOnceTheirLevelIsGone) {
     CameraController& controller = MakeCamera(1080, 1920);
     EXPECT_EQ(CameraController::Instance(), &controller);

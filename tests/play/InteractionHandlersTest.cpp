@@ -115,6 +115,26 @@ TEST_F(InteractionHandlersTest, AKindWithoutAColumnIsAnErrorAndChangesNothing) {
     EXPECT_FALSE(hero.IsDead());
 }
 
+// A pour of poison water meets the missing column once per molecule; the error says so once per run.
+TEST_F(InteractionHandlersTest, AMissingColumnIsLoggedOncePerLevelRun) {
+    auto& hero = AddHero();
+    auto countErrors = [this] {
+        const std::string text = m_Log.Text();
+        int count = 0;
+        for (size_t at = text.find("invalid id '0'"); at != std::string::npos; at = text.find("invalid id '0'", at + 1))
+            ++count;
+        return count;
+    };
+    for (int i = 0; i < 4; ++i) Report<GameMain::RoleElementEventArgs>(hero, AddProbe(ElementId::Poison, "Poison"));
+    Frames(1);
+    EXPECT_EQ(countErrors(), 1);
+    Level().Handlers().Listen(false);
+    Level().Handlers().Listen(true);  // as a new level run subscribes them
+    Report<GameMain::RoleElementEventArgs>(hero, AddProbe(ElementId::Poison, "Poison"));
+    Frames(1);
+    EXPECT_EQ(countErrors(), 2);
+}
+
 TEST_F(InteractionHandlersTest, TheHerosCoinResultAppliesOnExactlyTheGetCoinNumthContact) {
     UseTestResults();
     ReplaceRows<GameMain::DRElementInteraction>(MatrixRow(ElementId::Role, {{ElementId::Coin, 20}}));

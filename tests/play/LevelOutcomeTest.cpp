@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/datatables/DRLevel.h"
 #include "game/play/LevelOutcome.h"
 #include "game/shell/GameStageEventArgs.h"
+#include "game/shell/LevelProgress.h"
 #include "play/LevelRig.h"
 
 namespace {
@@ -93,6 +95,27 @@ TEST_F(LevelOutcomeTest, AResultFormThatCannotOpenLetsTheLevelGoOn) {
     RunSeconds(UIDelayTime + GameMain::LevelOutcome::StandInDelay + 0.1);
     EXPECT_EQ(Data().CurrentLevel, 2) << "on to the next level";
     EXPECT_NE(m_Log.Text().find("did not open"), std::string::npos);
+}
+
+TEST_F(LevelOutcomeTest, AWinWhoseFormIsNeverSeenIsStillRecorded) {
+    m_Forms.Refuse = true;
+    const int award = GameMain::LevelProgress::FindLevel(1)->AwardCoin();
+    Outcome().OnSuccessMoment();
+    RunSeconds(UIDelayTime + GameMain::LevelOutcome::StandInDelay + 0.1);
+    EXPECT_EQ(Data().FinishedLevel, 1);
+    EXPECT_EQ(Data().Coin, award);
+    EXPECT_NE(m_Log.Text().find("EventName:zk_level_end, level_id_new:1, start_type:normal, "
+                                "level_result:success, "),
+              std::string::npos);
+}
+
+TEST_F(LevelOutcomeTest, ALossWhoseFormIsNeverSeenRecordsNothing) {
+    m_Forms.Refuse = true;
+    Outcome().OnFailMoment();
+    RunSeconds(UIDelayTime + GameMain::LevelOutcome::StandInDelay + 0.1);
+    EXPECT_EQ(Data().FinishedLevel, 0);
+    EXPECT_EQ(Data().Coin, 0);
+    EXPECT_EQ(m_Log.Text().find("zk_level_end"), std::string::npos);
 }
 
 }  // namespace

@@ -68,6 +68,30 @@ TEST_F(TextLayoutTest, LinesAreMeasuredAndAligned) {
     }
 }
 
+// Widths in multiples of one Chinese glyph's advance (they are all as wide).
+TEST_F(TextLayoutTest, WrapsAtTheWidthBetweenCodePointsKeepingPunctuationOnItsLine) {
+    Font& font = *s_Font;
+    const float glyph = font.GetGlyph(U'关').Advance;
+    struct Case {
+        const char* What;
+        const char* Text;
+        float Glyphs;
+        const char* Wrapped;
+    } cases[] = {
+        {"fits", "第一关", 3.5f, "第一关"},
+        {"between any two", "第一关第二关", 3.5f, "第一关\n第二关"},
+        {"a comma stays on its line", "第一关，第二关", 3.5f, "第一关，\n第二关"},
+        {"authored breaks stay", "第一\n第二关第三", 3.5f, "第一\n第二关\n第三"},
+        {"a space at a break goes", "第一 第二", 2.5f, "第一\n第二"},
+        {"narrower than one glyph", "第一", 0.5f, "第\n一"},
+    };
+    for (const Case& c : cases) {
+        std::string wrapped;
+        TextLayout::Wrap(font, c.Text, c.Glyphs * glyph, wrapped);
+        EXPECT_EQ(wrapped, c.Wrapped) << c.What;
+    }
+}
+
 TEST_F(TextLayoutTest, MissingFontFilesAreReported) {
     EXPECT_FALSE(Font::Load({"/nonexistent/font.ttf"}, 32));
     EXPECT_FALSE(Font::Load({}, 32));

@@ -19,7 +19,8 @@ ANIMATION_PATH = "Assets/GameMain/Animations/"
 OUTLINE = "#2A2135"
 LINE = 0.035
 SHADER = "Custom/Dissolve"
-SKIN_TONES = {"light": "#FFD9B8", "tan": "#F1B98A", "dark": "#B7764A"}
+SKIN_TONES = {"light": "#FFD9B8", "tan": "#F1B98A", "dark": "#B7764A", "goblin": "#8CC152", "ogre": "#B0A27A",
+              "bone": "#EFE8D4"}
 CHEEK = [1.0, 0.56, 0.64, 0.55]
 
 # Sorting orders inside one puppet, back to front; characters draw above the level's walls.
@@ -149,6 +150,8 @@ def arm(name, look, base, front, torso):
     hand_colour = look.get("gloves", skin)
     end = piece("Hand", [0, round(ARM["bottom"] - ARM["bend"], 4)],
                 shape("Circle", hand_colour, hand, base, Radius=0.085))
+    if front and "held" in look:
+        end["children"] = look["held"](look, base)
     return bending_limb(ARM, torso + "/" + name, [0.02 if front else -0.02, SHOULDER], sleeve, order, base, torso,
                         end)
 
@@ -220,7 +223,10 @@ def rig(look, base, root):
     shadow = piece("Shadow", [0, 0.01], {"type": "ShapeRenderer", "m_Shape": "Capsule", "m_Size": [0.85, 0.16],
                                          "m_FillColor": [0.1, 0.05, 0.15, 0.3], "m_Softness": 0.07,
                                          "m_SortingOrder": SHADOW_ORDER, "m_Material": SHADER})
-    return node("Rig", components=[{"type": "PuppetRig"}], children=[shadow, hips_node])
+    rig_node = node("Rig", components=[{"type": "PuppetRig"}], children=[shadow, hips_node])
+    if look.get("scale", 1) != 1:
+        rig_node["scale"] = [look["scale"]] * 3
+    return rig_node
 
 
 def shade(colour, factor):
@@ -432,6 +438,101 @@ COMPANION = {"name": "Companion", "skin": "light", "hair_colour": "#F4A259", "sh
              "sleeves": "#FF8FB8", "pants": "#FFD9B8", "shoes": "#E53946", "hair": long_hair, "hat": no_hat,
              "outfit": lambda look, base: [], "skirt": dress_skirt}
 
+# --- monsters ----------------------------------------------------------------------------------------------
+
+def angry_brows(colour):
+    def build(look, base):
+        return [piece("Brow" + key, [x, HEAD_CENTRE + 0.13], shape("Rect", colour, "FaceDetail", base, outline=False,
+                                                                   Size=[0.12, 0.04]), rotation=angle)
+                for key, x, angle in (("A", 0.05, -20), ("B", 0.2, -20))]
+    return build
+
+
+def goblin_head(look, base):
+    skin = SKIN_TONES["goblin"]
+    return angry_brows("#2F4A1A")(look, base) + [
+        piece("EarPoint", [-0.2, HEAD_CENTRE + 0.05], shape("Polygon", shade(skin, 0.88), "Ear", base,
+                                                            Points=[[0.05, 0.08], [0.05, -0.1], [-0.3, 0.12]])),
+        piece("Fang", [0.2, HEAD_CENTRE - 0.12], shape("Polygon", "#FFFFFF", "FaceDetail", base, outline=False,
+                                                       Points=[[-0.02, 0.02], [0.03, 0.02], [0.005, -0.05]])),
+        piece("Tuft", [-0.02, HEAD_CENTRE + 0.3], shape("Polygon", "#3B2A20", "HairFront", base,
+                                                        Points=[[-0.1, -0.02], [0.08, -0.02], [-0.04, 0.12]]))]
+
+
+def goblin_outfit(look, base):
+    return [piece("Rag", [0, 0.1], shape("Polygon", "#7A5230", "TorsoDetail", base,
+                                         Points=[[-0.23, 0.12], [0.23, 0.12], [0.2, -0.12], [0.1, -0.04],
+                                                 [0.0, -0.14], [-0.1, -0.04], [-0.2, -0.12]]))] + \
+        belt("#4A3220")(look, base)
+
+
+def dagger(look, base):
+    return [piece("Blade", [0.0, 0.16], shape("Polygon", "#D5DCE6", "HandFront", base,
+                                              Points=[[-0.035, -0.06], [0.035, -0.06], [0.0, 0.2]])),
+            piece("Guard", [0.0, 0.1], shape("Rect", "#6B4423", "HandFront", base, Size=[0.14, 0.04]))]
+
+
+def ogre_head(look, base):
+    return angry_brows("#4A3A22")(look, base) + [
+        piece("TuskA", [0.12, HEAD_CENTRE - 0.13], shape("Polygon", "#FFF6E0", "FaceDetail", base,
+                                                         Points=[[-0.025, 0], [0.025, 0], [0.0, 0.09]])),
+        piece("TuskB", [0.24, HEAD_CENTRE - 0.13], shape("Polygon", "#FFF6E0", "FaceDetail", base,
+                                                         Points=[[-0.025, 0], [0.025, 0], [0.0, 0.09]])),
+        piece("Topknot", [-0.05, HEAD_CENTRE + 0.32], shape("Circle", "#4A3A22", "HairFront", base, Radius=0.08))]
+
+
+def ogre_outfit(look, base):
+    return [piece("Strap", [0.0, 0.26], shape("Rect", "#5A3A22", "TorsoDetail", base, outline=False,
+                                              Size=[0.08, 0.6]), rotation=35),
+            piece("Loincloth", [0.02, 0.02], shape("Polygon", "#7A5230", "TorsoDetail", base,
+                                                   Points=[[-0.22, 0.06], [0.22, 0.06], [0.14, -0.2],
+                                                           [-0.14, -0.2]]))] + belt("#3B2A20")(look, base)
+
+
+def club(look, base):
+    """A knobbly wooden club held upright in the fist, heavy end up."""
+    wood = "#8B5A2B"
+    return [piece("ClubHandle", [0.0, 0.16], shape("Capsule", shade(wood, 0.85), "HandFront", base,
+                                                   Size=[0.09, 0.36])),
+            piece("ClubHead", [0.0, 0.42], shape("Capsule", wood, "HandFront", base, Size=[0.22, 0.38])),
+            piece("ClubKnot", [0.05, 0.48], shape("Circle", shade(wood, 0.75), "HandFront", base, outline=False,
+                                                  Radius=0.03))]
+
+
+def skull(look, base):
+    c = HEAD_CENTRE
+    return [piece("SocketA", [0.06, c + 0.03], shape("Circle", "#2A2135", "FaceDetail", base, outline=False,
+                                                     Radius=0.07)),
+            piece("SocketB", [0.2, c + 0.03], shape("Circle", "#2A2135", "FaceDetail", base, outline=False,
+                                                    Radius=0.07)),
+            piece("GlowA", [0.07, c + 0.035], shape("Circle", "#FF5A36", "Hat", base, outline=False, Radius=0.028)),
+            piece("GlowB", [0.21, c + 0.035], shape("Circle", "#FF5A36", "Hat", base, outline=False, Radius=0.028)),
+            piece("Teeth", [0.15, c - 0.13], shape("Rect", "#FFFFFF", "Beard", base, Size=[0.16, 0.06])),
+            piece("TeethGap", [0.15, c - 0.13], shape("Rect", "#2A2135", "Hat", base, outline=False,
+                                                      Size=[0.012, 0.06]))]
+
+
+def ribs(look, base):
+    return [piece("Spine", [0, 0.25], shape("Rect", "#C9C1AA", "TorsoDetail", base, outline=False,
+                                            Size=[0.05, 0.44]))] + \
+        [piece("Rib%d" % i, [0.0, y], shape("Capsule", "#FFFFFF", "TorsoDetail2", base, Size=[0.36, 0.05]))
+         for i, y in enumerate((0.4, 0.3, 0.2))]
+
+
+MONSTERS = [
+    # Type ids are the attack-target table's: goblins hunt nobody, skeletons hunt goblins, ogres hunt both.
+    {"name": "Goblin", "type": 1, "scale": 0.8, "skin": "goblin", "hair_colour": "#3B2A20", "shirt": "#A0703E",
+     "sleeves": "#8CC152", "pants": "#6B4A2B", "shoes": "#4A3220", "hair": no_hair, "hat": goblin_head,
+     "outfit": goblin_outfit, "held": dagger},
+    {"name": "Skeleton", "type": 2, "scale": 1.0, "skin": "bone", "hair_colour": "#EFE8D4", "shirt": "#3A3347",
+     "sleeves": "#EFE8D4", "pants": "#3A3347", "shoes": "#D9D1BA", "hair": no_hair, "hat": skull,
+     "outfit": ribs},
+    {"name": "Ogre", "type": 3, "scale": 1.22, "skin": "ogre", "hair_colour": "#4A3A22", "shirt": "#B0A27A",
+     "sleeves": "#B0A27A", "pants": "#6B4A2B", "shoes": "#4A3220", "hair": no_hair, "hat": ogre_head,
+     "outfit": ogre_outfit, "held": club},
+]
+MONSTER_ORDER = {"Goblin": 180, "Skeleton": 220, "Ogre": 260}
+
 HERO_ORDER = 100
 COMPANION_ORDER = 140
 
@@ -444,7 +545,7 @@ def skin_root(name, controller, look, base):
     return node(name, components=components, children=[rig(look, base, name)])
 
 
-def character(name, tag, element, controller, looks, base, extra_fields):
+def character(name, tag, element, controller, looks, base, extra_fields, scale=1.0):
     roots = [skin_root(("SkinRoot%d" % (i + 1)) if len(looks) > 1 else "Root", controller, look, base)
              for i, look in enumerate(looks)]
     first = roots[0]["name"]
@@ -453,8 +554,10 @@ def character(name, tag, element, controller, looks, base, extra_fields):
     fields.update(extra_fields([r["name"] for r in roots]))
     components = [
         # The contact volume first: references to the element's collider take the first one.
-        {"type": "BoxCollider", "m_IsTrigger": True, "m_Size": [0.56, 1.4], "m_Offset": [0, 0.74]},
-        {"type": "CapsuleCollider", "m_Radius": 0.26, "m_Height": 1.46, "m_Offset": [0, 0.73], "m_Friction": 0.1},
+        {"type": "BoxCollider", "m_IsTrigger": True, "m_Size": [round(0.56 * scale, 3), round(1.4 * scale, 3)],
+         "m_Offset": [0, round(0.74 * scale, 3)]},
+        {"type": "CapsuleCollider", "m_Radius": round(0.26 * scale, 3), "m_Height": round(1.46 * scale, 3),
+         "m_Offset": [0, round(0.73 * scale, 3)], "m_Friction": 0.1},
         # Drawn between its last two physics poses, so the walk does not stutter on a 60 Hz screen.
         {"type": "RigidBody", "m_Mass": 1, "m_FreezeRotation": True, "m_Interpolate": True},
         fields]
@@ -544,6 +647,19 @@ def climb_clips():
     return {"ClimbUp": (up, True), "ClimbDown": (down, True)}
 
 
+def monster_clips():
+    """The humanoid states without the hero's joy and grief, and a blow: the weapon arm raised behind the
+    head, then swung down in front."""
+    clips = {k: v for k, v in common_clips(False).items() if k in ("Idle", "Run", "Fall", "Dead")}
+    clips["Attack"] = (clip(0.6, {"Torso": [(0, 0), (0.25, 8), (0.4, -14), (0.6, -6)],
+                                  "Head": [(0, 0), (0.25, 6), (0.4, -8), (0.6, -4)],
+                                  "ArmFront": [(0, 0), (0.25, 160), (0.4, 40), (0.6, 30)],
+                                  "ArmBack": [(0, 0), (0.4, -30), (0.6, -20)],
+                                  "LegFront": [(0, 0), (0.4, 20), (0.6, 15)], "LegBack": [(0, 0), (0.4, -15), (0.6, -10)]},
+                            "shout", interpolation="Linear"), False)
+    return clips
+
+
 def write_json(path, data):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps(data, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
@@ -564,6 +680,12 @@ def main():
     write_json(TEMPLATES / "Role.json",
                character("Role", "Role", "RoleElement", "Hero.controller.json", HERO_SKINS, HERO_ORDER,
                          lambda roots: {"m_SkinRoots": roots}))
+    write_animations("Monster", monster_clips())
+    for look in MONSTERS:
+        write_json(TEMPLATES / (look["name"] + ".json"),
+                   character(look["name"], "Monster", "MonsterElement", "Monster.controller.json", [look],
+                             MONSTER_ORDER[look["name"]], lambda roots, t=look["type"]: {"m_MonsterTypeId": t},
+                             look["scale"]))
     write_json(TEMPLATES / "Woman.json",
                character("Woman", "Woman", "WomanElement", "Woman.controller.json", [COMPANION], COMPANION_ORDER,
                          lambda roots: {}))

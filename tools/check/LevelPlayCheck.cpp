@@ -32,12 +32,12 @@ std::optional<std::string> PlayLevel(int level, Play play, const std::filesystem
     options.WrongMove = play == Play::WrongMove;
     options.UntilResult = true;
     options.DataDir = dataDir.string();
+    App::GameHost host(options, Framework::DataPaths::Resolve(options.DataDir), nullptr);
+    return Verdict(level, play, host.Run());
+}
+
+std::optional<std::string> Verdict(int level, Play play, int ended) {
     const int expected = play == Play::Hint ? App::AppOptions::ExitSuccess : App::AppOptions::ExitFail;
-    int ended = 0;
-    {
-        App::GameHost host(options, Framework::DataPaths::Resolve(options.DataDir), nullptr);
-        ended = host.Run();
-    }
     if (ended == expected) return std::nullopt;
     return fmt::format("Level {0} played by its {1} ended in {2}, not in {3}.", level,
                        play == Play::Hint ? "hint" : "wrong move", Ending(ended), Ending(expected));

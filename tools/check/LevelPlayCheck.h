@@ -14,5 +14,7 @@ enum class Play { Hint, WrongMove };
 // None when the level ended as authored; else what happened, for the report. dataDir: an empty folder
 // for the run's saves.
 std::optional<std::string> PlayLevel(int level, Play play, const std::filesystem::path& dataDir);
+// The same verdict for a run that ended with `exitCode` (an --until-result code).
+std::optional<std::string> Verdict(int level, Play play, int exitCode);
 
 }  // namespace Check

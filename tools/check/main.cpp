@@ -1,6 +1,7 @@
 // pinfall-check: loads every level file through the game's loader, then plays every numbered level
 // headless twice, by its hint (it must be won) and by its wrong move (it must be lost). Prints each
-// problem naming its level; exits 0 when there is none, 1 otherwise, 2 on a bad command line.
+// problem naming its level; exits 0 when there is none, 1 otherwise, 2 on a bad command line. --report
+// also prints what each level is made of and fails a campaign in which a kind of element is rare.
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "check/LevelFileCheck.h"
 #include "check/LevelFiles.h"
 #include "check/LevelPlayCheck.h"
+#include "check/LevelReport.h"
 #include "framework/log/LogService.h"
 #include "framework/resource/AssetRoot.h"
 
@@ -38,14 +40,25 @@ private:
     std::filesystem::path m_Path;
 };
 
-std::vector<std::string> PlayAll(const std::vector<Check::LevelFile>& files, const WorkFolder& work) {
+// Plays every numbered level by its hint and by its wrong move. With `report`, the hint's run also surveys
+// the level into `facts`.
+std::vector<std::string> PlayAll(const std::vector<Check::LevelFile>& files, const WorkFolder& work,
+                                 std::vector<Check::LevelFacts>* facts) {
     std::vector<std::string> problems;
     int run = 0;
+    const auto note = [&](std::optional<std::string> problem) {
+        if (problem) problems.push_back(std::move(*problem));
+    };
     for (const Check::LevelFile& file : files) {
         if (file.Level == 0) continue;
-        for (Check::Play play : {Check::Play::Hint, Check::Play::WrongMove})
-            if (auto problem = Check::PlayLevel(file.Level, play, work.Sub("run" + std::to_string(++run))))
-                problems.push_back(*problem);
+        const auto folder = [&] { return work.Sub("run" + std::to_string(++run)); };
+        if (facts) {
+            facts->push_back(Check::SurveyLevel(file.Level, folder()));
+            note(Check::Verdict(file.Level, Check::Play::Hint, facts->back().Ending));
+        } else {
+            note(Check::PlayLevel(file.Level, Check::Play::Hint, folder()));
+        }
+        note(Check::PlayLevel(file.Level, Check::Play::WrongMove, folder()));
     }
     return problems;
 }
@@ -56,8 +69,12 @@ int main(int argc, char** argv) {
     CLI::App cli{
         "pinfall-check: every level file loads, every level is won by its hint and lost by its wrong move."};
     std::optional<int> only;
+    bool report = false;
     std::string logLevel = "error";
     cli.add_option("--level", only, "Check level N only")->check(CLI::PositiveNumber);
+    cli.add_flag("--report", report,
+                 "Print a table of every level (chapter, moves, kinds of element, seconds to win, molecules, "
+                 "bodies); fail when a kind of element appears in fewer than two levels");
     cli.add_option("--log-level", logLevel, "The game's log while it plays: debug, info, warning or error")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
     CLI11_PARSE(cli, argc, argv);
@@ -82,7 +99,15 @@ int main(int argc, char** argv) {
     // A file that does not load is reported once and not played.
     std::vector<std::string> problems =
         Check::CheckLevelFiles(files, Framework::DataPaths::Resolve(work.Sub("files")));
-    for (std::string& problem : PlayAll(files, work)) problems.push_back(std::move(problem));
+    std::vector<Check::LevelFacts> facts;
+    for (std::string& problem : PlayAll(files, work, report ? &facts : nullptr))
+        problems.push_back(std::move(problem));
+    if (report) {
+        std::cout << Check::FormatReport(facts) << std::flush;
+        // A single level says nothing about the campaign's variety.
+        if (!only)
+            for (std::string& rare : Check::RareKinds(facts)) problems.push_back(std::move(rare));
+    }
     for (const std::string& problem : problems) std::cerr << "pinfall-check: " << problem << "\n";
     if (!problems.empty()) return 1;
     std::cout << "pinfall-check: " << count

@@ -39,7 +39,9 @@ public:
     bool IsTrigger() const { return m_IsTrigger; }
     // Rebuilds the fixtures: the contacts it had end now and start again as the new kind.
     void SetIsTrigger(bool trigger);
-    // A trigger that ignores shapes whose object has its own object's tag never meets them at all.
+    // A trigger that ignores shapes whose object has its own object's tag never meets them at all; a solid
+    // shape that does still collides with them but reports none of those contacts (a pool of molecules
+    // whose shapes are their contact volumes).
     bool IgnoresSameTag() const { return m_IgnoreSameTag; }
     void SetIgnoreSameTag(bool ignore);
     Vec2 Offset() const { return m_Offset; }

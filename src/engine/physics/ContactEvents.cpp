@@ -23,6 +23,11 @@ bool DropsSameTag(const Collider& trigger, const Collider& other) {
     return trigger.IsTrigger() && trigger.IgnoresSameTag() && trigger.Owner().Tag() == other.Owner().Tag();
 }
 
+// Two solids of one tag, one of which asked for quiet: they collide, and nobody hears of it.
+bool QuietSolids(const Collider& a, const Collider& b) {
+    return (a.IgnoresSameTag() || b.IgnoresSameTag()) && a.Owner().Tag() == b.Owner().Tag();
+}
+
 // Every living component of the object, by index: a handler may add components while it runs.
 template <class Call>
 void ForEachComponent(SceneObject& object, Call&& call) {
@@ -82,8 +87,10 @@ void ContactEvents::OnContact(b2Contact* contact, bool begin) {
     Collider* a = OwnerOf(fa)->OwnerCollider;
     Collider* b = OwnerOf(fb)->OwnerCollider;
     if (!a || !b) return;  // rope particles tell nobody
+    const bool sensor = fa->IsSensor() || fb->IsSensor();
+    if (!sensor && QuietSolids(*a, *b)) return;
     if ((a->m_MultiPart || b->m_MultiPart) && !CountPair(*a, *b, begin ? 1 : -1)) return;
-    if (fa->IsSensor() || fb->IsSensor()) {
+    if (sensor) {
         Push(begin ? Kind::TriggerEnter : Kind::TriggerExit, *a, *b);
         return;
     }

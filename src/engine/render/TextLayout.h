@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "engine/render/Font.h"
@@ -27,6 +28,10 @@ public:
     static float LineWidth(Font& font, std::string_view line);
     // Width of the widest line and height of all lines, in font pixels.
     static Vec2 Measure(Font& font, std::string_view text, float lineSpacing = 1);
+    // The text with line breaks added so that no line is wider than `maxWidth` font pixels: between any
+    // two code points (Chinese has no spaces), never before closing punctuation, and a space at a break
+    // is dropped. A single code point wider than the width keeps its own line. Written into `out`.
+    static void Wrap(Font& font, std::string_view text, float maxWidth, std::string& out);
 
     // Calls visit(glyph, pen) for each code point, pen in font pixels relative to the origin, y up.
     template <class Visit>

@@ -24,9 +24,19 @@ void Text::Draw(UIDrawContext& context, const UIFrame& frame, float alpha, DrawO
         float width = TextLayout::Measure(font, m_Text, m_LineSpacing).x * m_FontSize / font.Height();
         if (width > r.width && width > 0) style.Size = m_FontSize * r.width / width;
     }
+    std::string_view shown = m_Text;
+    if (m_Wrap && font.Height() > 0) {
+        const float width = r.width * font.Height() / style.Size;
+        if (width != m_WrappedWidth || m_WrappedFrom != m_Text) {
+            TextLayout::Wrap(font, m_Text, width, m_Wrapped);
+            m_WrappedFrom = m_Text;
+            m_WrappedWidth = width;
+        }
+        shown = m_Wrapped;
+    }
     Vec2 origin{r.x + r.width * 0.5f * static_cast<float>(column),
                 r.y + r.height * (1 - 0.5f * static_cast<float>(row))};
-    context.Draw.DrawText(frame.ToScreen * Mat4::TRS(Vec3(origin), {}, Vec3::One()), font, m_Text, style,
+    context.Draw.DrawText(frame.ToScreen * Mat4::TRS(Vec3(origin), {}, Vec3::One()), font, shown, style,
                           order);
 }
 

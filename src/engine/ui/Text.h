@@ -1,5 +1,6 @@
 // A UTF-8 label laid out in its rectangle: size (the height of a line in canvas units), colour, one of
-// nine alignments, line spacing, and an optional shrink to fit the rectangle's width. Drawn with the UI's
+// nine alignments, line spacing, an optional shrink to fit the rectangle's width, and optional wrapping
+// into lines as wide as the rectangle. Drawn with the UI's
 // font (Droid Sans Fallback, so Chinese renders). A component of UI objects; not a pointer target unless
 // authored so.
 #pragma once
@@ -44,6 +45,12 @@ private:
     TextAnchor m_Alignment = TextAnchor::MiddleCenter;
     float m_LineSpacing = 1;
     bool m_ShrinkToFit = false;
+    bool m_Wrap = false;
+
+    // The wrapped lines, made again only when the text, its size or the width changes.
+    std::string m_Wrapped;
+    std::string m_WrappedFrom;
+    float m_WrappedWidth = -1;
 };
 
 }  // namespace Engine

@@ -77,14 +77,18 @@ void RegisterUIComponents(TypeRegistry& types) {
         .Field("m_OutlineWidth", &UIImage::m_OutlineWidth)
         .Field("m_ShadowColor", &UIImage::m_ShadowColor)
         .Field("m_ShadowOffset", &UIImage::m_ShadowOffset)
-        .Field("m_ShadowSoftness", &UIImage::m_ShadowSoftness);
+        .Field("m_ShadowSoftness", &UIImage::m_ShadowSoftness)
+        .Field("m_Material", &UIImage::m_Material, [](const Json& j, UIMaterial& material, const FieldContext& ctx) {
+            FieldCodec<std::string>::Read(j, material.m_ShaderName, ctx);
+        });
     types.Register<Text>("Text")
         .Inherit("Graphic")
         .Field("m_Text", &Text::m_Text)
         .Field("m_FontSize", &Text::m_FontSize)
         .Field("m_Alignment", &Text::m_Alignment)
         .Field("m_LineSpacing", &Text::m_LineSpacing)
-        .Field("m_ShrinkToFit", &Text::m_ShrinkToFit);
+        .Field("m_ShrinkToFit", &Text::m_ShrinkToFit)
+        .Field("m_Wrap", &Text::m_Wrap);
     types.Register<Button>("Button")
         .Field("m_Interactable", &Button::m_Interactable)
         .Field("m_OnClick", &Button::m_OnClick)

@@ -1,9 +1,11 @@
 #include "framework/log/DataPaths.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
@@ -23,6 +25,21 @@ std::filesystem::path BaseDirectory(const DataPaths::Environment& environment, c
     const char* value = environment(variable);
     if (value && std::filesystem::path(value).is_absolute()) return std::filesystem::path(value) / "pinfall";
     return HomeDirectory(environment) / fallback / "pinfall";
+}
+
+// A directory may exist and still refuse files (read-only, another owner): only writing tells.
+bool CanWriteIn(const std::filesystem::path& directory, std::string& error) {
+    const std::filesystem::path probe = directory / ".pinfall-write-probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = fmt::format("Can not write in the directory '{0}': {1}.", directory.string(),
+                            std::generic_category().message(errno));
+        return false;
+    }
+    ::close(fd);
+    std::error_code ignored;
+    std::filesystem::remove(probe, ignored);
+    return true;
 }
 
 }  // namespace
@@ -46,6 +63,7 @@ bool DataPaths::Create(std::string& error) const {
                 fmt::format("Can not make the directory '{0}': {1}.", directory.string(), status.message());
             return false;
         }
+        if (!CanWriteIn(directory, error)) return false;
     }
     return true;
 }

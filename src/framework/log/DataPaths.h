@@ -20,7 +20,8 @@ struct DataPaths {
     static DataPaths Resolve(const std::filesystem::path& dataDir = {});
     static DataPaths Resolve(const std::filesystem::path& dataDir, const Environment& environment);
 
-    // Makes both directories; false with error naming the one that could not be made.
+    // Makes both directories and writes a probe file in each; false with error naming the one that could
+    // not be made or written, and why.
     bool Create(std::string& error) const;
 };
 

@@ -1,18 +1,23 @@
 #include "game/mechanisms/MechanismComponents.h"
 
 #include "engine/TypeRegistry.h"
+#include "game/mechanisms/ArrowElement.h"
 #include "game/mechanisms/BoltElement.h"
 #include "game/mechanisms/BoltParallelElement.h"
 #include "game/mechanisms/BoltParallelPin.h"
+#include "game/mechanisms/CageElement.h"
 #include "game/mechanisms/CoinElement.h"
+#include "game/mechanisms/EndElement.h"
 #include "game/mechanisms/LaserBeamRenderer.h"
 #include "game/mechanisms/LaserElement.h"
 #include "game/mechanisms/MechanismTasks.h"
 #include "game/mechanisms/MirrorElement.h"
+#include "game/mechanisms/RockElement.h"
 #include "game/mechanisms/RopeElement.h"
 #include "game/mechanisms/RopeHandleElement.h"
 #include "game/mechanisms/RopeRenderer.h"
 #include "game/mechanisms/RotarySwitchElement.h"
+#include "game/mechanisms/SawElement.h"
 #include "game/mechanisms/StoneElement.h"
 #include "game/mechanisms/SwitcherElement.h"
 #include "game/mechanisms/ThornElement.h"
@@ -93,6 +98,17 @@ void RegisterMechanismComponents(Engine::TypeRegistry& types, Engine::BehaviourT
     types.Register<StoneElement>("StoneElement").Inherit("BaseInteractionElement");
     types.Register<WeaponElement>("WeaponElement").Inherit("AnimatorElement");
     types.Register<ThornElement>("ThornElement").Inherit("WeaponElement");
+    types.Register<SawElement>("SawElement")
+        .Inherit("WeaponElement")
+        .Field("m_Blade", &SawElement::m_Blade)
+        .Field("m_SpinSpeed", &SawElement::m_SpinSpeed);
+    types.Register<ArrowElement>("ArrowElement")
+        .Inherit("WeaponElement")
+        .Field("m_ArrowHead", &ArrowElement::m_ArrowHead)
+        .Field("m_RayCast", &ArrowElement::m_RayCast);
+    types.Register<RockElement>("RockElement").Inherit("BaseInteractionElement");
+    types.Register<EndElement>("EndElement").Inherit("BaseInteractionElement");
+    types.Register<CageElement>("CageElement").Inherit("BaseInteractionElement");
     RegisterRopeAndSwitchComponents(types);
     RegisterBoltTasks(tasks);
     RegisterSwitchTasks(tasks);

@@ -20,6 +20,10 @@ float CrossFadeTime() {
 void AnimatorElement::PlayAnimation(std::string_view aniName) {
     if (aniName == m_CurrentAniName) return;
     m_CurrentAniName = aniName;
+    CrossFade(aniName);
+}
+
+void AnimatorElement::CrossFade(std::string_view aniName) {
     if (Engine::Animator* animator = m_Animator.Get()) animator->CrossFade(aniName, CrossFadeTime());
 }
 

@@ -29,6 +29,9 @@ public:
 
 protected:
     AnimatorElement() = default;
+
+    // Cross-fades the state machine to aniName over AnimationCrossFadeTime, whatever was asked before.
+    void CrossFade(std::string_view aniName);
 };
 
 }  // namespace GameMain

@@ -50,11 +50,11 @@ void CameraController::OnLateUpdate() {
     camera->SetOrthographicSize(m_CameraSize);
 }
 
+// Only the camera's own tweens: a pan on the transform runs on to its end, which gives input back.
 void CameraController::OnDisable() {
     Engine::TweenManager* tweens = Engine::TweenManager::Find(GetWorld());
     if (!tweens) return;
     if (Engine::Camera* camera = m_Camera.Get()) tweens->Kill(*camera);
-    tweens->Kill(*m_Transform);
 }
 
 void CameraController::Focus(float targetX, float duration) {

@@ -10,6 +10,7 @@ void InputController::OnCreate() {
     m_PhysicsRaycaster = GetComponent<Engine::PhysicsPointerRaycaster>();
     if (!m_PhysicsRaycaster)
         Engine::Log::Warning("'{0}' has no pointer ray caster to switch.", Owner().Name());
+    SetCanInput(false);
 }
 
 bool InputController::CanInput() const {

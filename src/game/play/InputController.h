@@ -1,5 +1,7 @@
 // The level's input switch, on the level camera: while CanInput is false the camera's pointer ray caster
-// finds nothing, so no handle receives taps or drags. Per-level singleton; owned by its SceneObject.
+// finds nothing, so no handle receives taps or drags. A level starts with its input off: the level
+// procedure switches it on once the level is shown, so taps made on the screen before cannot reach it.
+// Per-level singleton; owned by its SceneObject.
 #pragma once
 
 #include "engine/Ref.h"

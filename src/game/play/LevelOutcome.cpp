@@ -12,6 +12,7 @@
 #include "game/shell/GameStageEventArgs.h"
 #include "game/shell/IFormService.h"
 #include "game/shell/LevelProgress.h"
+#include "game/shell/LevelWin.h"
 
 namespace GameMain {
 
@@ -40,6 +41,11 @@ GameStage StandInStage(UIFormId form) {
     return data && LevelProgress::FindLevel(data->CurrentLevel + 1) ? GameStage::NextLevel : GameStage::Menu;
 }
 
+void RecordStandInWin() {
+    const GameSettingComponent* setting = GameEntry::GameSetting();
+    if (setting && setting->Data()) LevelWin::Record(setting->Data()->CurrentLevel);
+}
+
 // Opens form after delay and notes in `asked` (if given) that it was asked for. A form that is never seen
 // open (its asset is missing, say) would leave the level without an end, so the level then goes on by itself.
 Engine::Sequence OpenFormLater(UIFormId form, float delay, bool* asked) {
@@ -53,6 +59,8 @@ Engine::Sequence OpenFormLater(UIFormId form, float delay, bool* asked) {
     }
     Engine::Log::Warning("The result form {0} did not open; the level goes on by itself.",
                          static_cast<int>(form));
+    // The win counts even unseen: its coins and progress must not depend on a form's asset.
+    if (form == UIFormId::Success) RecordStandInWin();
     if (Framework::EventBus* bus = GameEntry::Event())
         bus->Fire(nullptr, GameStageEventArgs::Create(StandInStage(form)));
 }

@@ -110,8 +110,9 @@ void GameApplication::CreatePersistentObjects() {
     m_Procedure = m_World.CreateObject("Procedure").AddComponent<Framework::ProcedureComponent>();
     m_GameSetting = m_World.CreateObject("GameSetting").AddComponent<GameSettingComponent>();
     m_GameDataTable = m_World.CreateObject("GameDataTable").AddComponent<GameDataTableComponent>();
-    m_Platform =
-        m_World.CreateObject(std::string(PlatformComponent::ObjectName)).AddComponent<PlatformComponent>();
+    Engine::SceneObject& platform = m_World.CreateObject(std::string(PlatformComponent::ObjectName));
+    m_Platform = m_Options.MakePlatform ? platform.AddComponent<PlatformComponent>(m_Options.MakePlatform)
+                                        : platform.AddComponent<PlatformComponent>();
 }
 
 void GameApplication::Start() {

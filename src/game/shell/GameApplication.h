@@ -25,6 +25,7 @@
 #include "framework/scene/SceneManager.h"
 #include "framework/setting/SettingStore.h"
 #include "framework/sound/SoundManager.h"
+#include "game/platform/PlatformComponent.h"
 #include "game/shell/BaseService.h"
 #include "game/shell/DebuggerService.h"
 #include "game/shell/ReservedService.h"
@@ -40,11 +41,12 @@ class PlatformComponent;
 class GameApplication {
 public:
     struct Options {
-        Framework::DataPaths Paths;      // the settings store lives in Paths.Data
-        std::filesystem::path AssetDir;  // empty: the checkout's or the installed assets
-        std::uint32_t Seed = 1;          // the World's random seed
-        std::optional<int> StartLevel;   // play this level as soon as the menu is entered
-        bool SilentAudio = true;         // no sound device (headless runs, tests)
+        Framework::DataPaths Paths;                       // the settings store lives in Paths.Data
+        std::filesystem::path AssetDir;                   // empty: the checkout's or the installed assets
+        std::uint32_t Seed = 1;                           // the World's random seed
+        std::optional<int> StartLevel;                    // play this level as soon as the menu is entered
+        bool SilentAudio = true;                          // no sound device (headless runs, tests)
+        PlatformComponent::PlatformFactory MakePlatform;  // none: this build's back-end
     };
 
     explicit GameApplication(Options options);

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "framework/datanode/DataNode.h"
 #include "framework/datatable/DataTableManager.h"
 #include "game/datatables/DRLevel.h"
 #include "game/platform/PlatformComponent.h"
+#include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/GameSettingComponent.h"
 
@@ -33,6 +35,20 @@ bool LevelProgress::IsNewestLevel(int levelId) {
 void LevelProgress::TrackLevelStart(int levelId, std::string_view startType) {
     GameEntry::Platform()->TrackEvent("zk_level_start", "level_id_new", levelId, "start_type",
                                       std::string(startType));
+}
+
+std::string_view LevelProgress::StartType() {
+    const Framework::DataNode* node = GameEntry::DataNode();
+    if (!node) return "normal";
+    if (node->Get(Constant::Game::CurrentLevelNeedTip, false)) return "tip";
+    if (node->Get(Constant::Game::CurrentLevelIsRestart, false)) return "restart";
+    return "normal";
+}
+
+void LevelProgress::TrackLevelEnd(int levelId, std::string_view levelResult) {
+    if (PlatformComponent* platform = GameEntry::Platform())
+        platform->TrackEvent("zk_level_end", "level_id_new", levelId, "start_type", std::string(StartType()),
+                             "level_result", std::string(levelResult));
 }
 
 }  // namespace GameMain

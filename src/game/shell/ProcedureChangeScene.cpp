@@ -23,6 +23,7 @@ void ProcedureChangeScene::OnEnter(Framework::ProcedureComponent* owner) {
     ProcedureBase::OnEnter(owner);
     m_ChangeSceneComplete = false;
     m_ChangeSceneFailed = false;
+    m_UnplayableLevel.reset();
     ListenToScenes(true);
     m_Sequence = GameEntry::Procedure()->StartSequence(ChangeScene());
 }
@@ -55,6 +56,7 @@ Engine::Sequence ProcedureChangeScene::ChangeScene() {
     if (loading)
         while (!m_ChangeSceneComplete && !m_ChangeSceneFailed) co_await Engine::NextFrame();
     if (!loading || m_ChangeSceneFailed) {
+        m_UnplayableLevel = GameEntry::GameSetting()->Data()->CurrentLevel;
         ReturnToMenu();
         co_return;
     }

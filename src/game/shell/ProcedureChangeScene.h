@@ -28,6 +28,9 @@ public:
 
     // The asset path of the level scene loaded last; empty before the first level.
     const std::string& LevelSceneName() const { return m_LevelSceneName; }
+    // The level this change could not play (no table row, or its scene did not load), until the next
+    // change begins; none otherwise.
+    std::optional<int> UnplayableLevel() const { return m_UnplayableLevel; }
 
 protected:
     void OnEnter(Framework::ProcedureComponent* owner) override;
@@ -48,6 +51,7 @@ private:
 
     bool m_ChangeSceneComplete = false;
     bool m_ChangeSceneFailed = false;
+    std::optional<int> m_UnplayableLevel;
     std::string m_LevelSceneName;
     Engine::SequenceHandle m_Sequence;
     std::optional<std::type_index> m_LevelProcedure;

@@ -4,7 +4,9 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "game/shell/GameEntry.h"
 #include "game/ui/FormGroupHelper.h"
+#include "game/ui/SoundExtension.h"
 #include "game/ui/UIExtension.h"
 
 namespace GameMain {
@@ -39,7 +41,19 @@ void BaseForm::OnInit(Framework::UserData userData) {
 
 void BaseForm::OnOpen(Framework::UserData userData) {
     UIFormLogic::OnOpen(userData);
+    m_SceneChangeClaimed = false;
     FadeIn();
+}
+
+void BaseForm::PlayUISound(int uiSoundId) {
+    if (auto* sound = dynamic_cast<SoundService*>(GameEntry::Sound()))
+        SoundExtension::PlayUISound(sound->Manager(), uiSoundId);
+}
+
+bool BaseForm::ClaimSceneChange() {
+    if (m_SceneChangeClaimed) return false;
+    m_SceneChangeClaimed = true;
+    return true;
 }
 
 void BaseForm::OnResume() {

@@ -37,6 +37,13 @@ public:
     int Depth() const { return m_CachedCanvas ? m_CachedCanvas->SortingOrder() : 0; }
     Engine::CanvasGroup* GetCanvasGroup() const { return m_CanvasGroup.Get(); }
 
+    // Plays that row of the UI sound table in the "UISound" group; nothing without sound.
+    void PlayUISound(int uiSoundId);
+
+    // A tap that changes the scene acts once per opening: true the first time, false until the form opens
+    // again, so the taps of a player tapping fast find the way already taken.
+    bool ClaimSceneChange();
+
     std::string_view TypeName() const override { return "BaseForm"; }
 
 protected:
@@ -54,6 +61,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> m_CanvasGroup;
     std::vector<Engine::Canvas*> m_CachedCanvasContainer;
     int m_OriginalDepth = 0;
+    bool m_SceneChangeClaimed = false;
 };
 
 }  // namespace GameMain

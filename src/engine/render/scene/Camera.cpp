@@ -27,6 +27,15 @@ void Camera::RemovePass(const Material& material) {
     std::erase_if(m_Passes, [&material](const auto& pass) { return pass.get() == &material; });
 }
 
+void Camera::AddPassShader(std::string_view shaderName) {
+    if (std::ranges::find(m_PassShaders, shaderName) == m_PassShaders.end())
+        m_PassShaders.emplace_back(shaderName);
+}
+
+void Camera::RemovePassShader(std::string_view shaderName) {
+    std::erase_if(m_PassShaders, [shaderName](const std::string& name) { return name == shaderName; });
+}
+
 OrthoCamera Camera::View() const {
     OrthoCamera view;
     view.Position = GetTransform().Position();

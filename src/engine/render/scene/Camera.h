@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -47,6 +48,20 @@ public:
     void AddPass(std::shared_ptr<Material> material);
     void RemovePass(const Material& material);
     bool HasPasses() const { return !m_Passes.empty() || !m_PassShaders.empty(); }
+    // Adds or removes an authored pass by shader name (a shader listed once at most).
+    void AddPassShader(std::string_view shaderName);
+    void RemovePassShader(std::string_view shaderName);
+
+    // Renderers on the layers of `mask` are left out of the picture and drawn instead, additively over
+    // clear, into a side texture `scale` times the view's size; every pass gets it as `textureProperty`.
+    // Without passes those layers are not drawn at all. A mask of 0 ends it.
+    struct LayerBuffer {
+        std::uint32_t Mask = 0;
+        float Scale = 1;
+        int TextureProperty = -1;
+    };
+    const LayerBuffer& GetLayerBuffer() const { return m_LayerBuffer; }
+    void SetLayerBuffer(LayerBuffer buffer) { m_LayerBuffer = buffer; }
 
     // This camera as the renderer takes it, centred on the object.
     OrthoCamera View() const;
@@ -71,6 +86,7 @@ private:
     std::uint32_t m_CullingMask = 0xFFFFFFFFu;
     std::vector<std::string> m_PassShaders;  // authored: shader names of the passes, in order
     std::vector<std::shared_ptr<Material>> m_Passes;
+    LayerBuffer m_LayerBuffer;
     RenderSystem* m_System = nullptr;  // set while listed
 };
 

@@ -65,6 +65,7 @@ void RenderSystem::Detach() {
     for (RendererComponent* r : m_Renderers)
         if (r) r->m_Prepared = false;
     for (auto& target : m_PassTargets) target.reset();
+    m_LayerBufferTarget.reset();
     m_Assets.SetShaders(nullptr);
     m_Renderer = nullptr;
 }
@@ -183,25 +184,44 @@ Mat4 RenderSystem::DrawnMatrix(const Transform& transform) const {
 void RenderSystem::DrawCamera(Camera& camera) {
     OrthoCamera view = camera.View();
     RenderTexture* target = nullptr;
+    std::uint32_t mask = camera.CullingMask();
     if (CollectPasses(camera) && EnsurePassTargets()) {
         target = m_PassTargets[0].get();
+        if (DrawLayerBuffer(camera, view)) mask &= ~camera.GetLayerBuffer().Mask;
         // The passes lay the picture over the view, so what the camera does not clear stays see-through.
         if (!view.ClearBackground) view.ClearBackground = true, view.Background = Color::Clear();
+    } else {
+        mask &= ~camera.GetLayerBuffer().Mask;
     }
     m_Renderer->BeginCamera(view, target);
-    DrawRenderers(camera);
+    DrawRenderers(mask);
     if (!target)
         for (IWorldOverlay* overlay : m_WorldOverlays) overlay->DrawWorld(m_Renderer->Draw(), camera);
     m_Renderer->EndCamera();
-    if (target) RunPasses();
+    if (target) RunPasses(camera);
 }
 
-void RenderSystem::DrawRenderers(const Camera& camera) {
+bool RenderSystem::DrawLayerBuffer(const Camera& camera, OrthoCamera view) {
+    const Camera::LayerBuffer& buffer = camera.GetLayerBuffer();
+    if (buffer.Mask == 0) return false;
+    const float scale = std::clamp(buffer.Scale, 0.05f, 1.0f);
+    const auto width = std::max(1, static_cast<int>(m_Layout.View.width * scale));
+    const auto height = std::max(1, static_cast<int>(m_Layout.View.height * scale));
+    if (!EnsureTarget(m_LayerBufferTarget, width, height)) return false;
+    view.ClearBackground = true;
+    view.Background = Color::Clear();
+    m_Renderer->BeginCamera(view, m_LayerBufferTarget.get());
+    DrawRenderers(camera.CullingMask() & buffer.Mask);
+    m_Renderer->EndCamera();
+    return true;
+}
+
+void RenderSystem::DrawRenderers(std::uint32_t mask) {
     Painter& painter = m_Renderer->Draw();
     // By index: a renderer switched on while drawing joins at the end, one switched off leaves a hole.
     for (size_t i = 0; i < m_Renderers.size(); ++i) {
         RendererComponent* r = m_Renderers[i];
-        if (!r || !r->ShouldDraw() || !camera.Sees(r->Owner().Layer())) continue;
+        if (!r || !r->ShouldDraw() || !((mask >> (r->Owner().Layer() & 31)) & 1u)) continue;
         if (!r->m_Prepared) {
             r->m_Prepared = true;
             r->Prepare(m_Assets);
@@ -210,27 +230,35 @@ void RenderSystem::DrawRenderers(const Camera& camera) {
     }
 }
 
+bool RenderSystem::EnsureTarget(std::unique_ptr<RenderTexture>& target, int width, int height) {
+    if (target && target->Width() == width && target->Height() == height) return true;
+    target = RenderTexture::Create(width, height);
+    return target != nullptr;
+}
+
 bool RenderSystem::EnsurePassTargets() {
     auto width = static_cast<int>(m_Layout.View.width), height = static_cast<int>(m_Layout.View.height);
     if (width <= 0 || height <= 0) return false;
-    if (m_PassTargets[0] && m_PassTargets[0]->Width() == width && m_PassTargets[0]->Height() == height)
-        return true;
-    for (auto& target : m_PassTargets) target = RenderTexture::Create(width, height);
-    return m_PassTargets[0] && m_PassTargets[1];
+    bool made = true;
+    for (auto& target : m_PassTargets) made = EnsureTarget(target, width, height) && made;
+    return made;
 }
 
 bool RenderSystem::CollectPasses(const Camera& camera) {
     m_Passes.clear();
     for (const std::string& shader : camera.PassShaders())
-        if (const Material* material = m_Assets.SharedMaterial(shader).get()) m_Passes.push_back(material);
+        if (Material* material = m_Assets.SharedMaterial(shader).get()) m_Passes.push_back(material);
     for (const auto& material : camera.Passes()) m_Passes.push_back(material.get());
     return !m_Passes.empty();
 }
 
 // Ping-pong between the two targets; the last pass writes the view.
-void RenderSystem::RunPasses() {
+void RenderSystem::RunPasses(const Camera& camera) {
+    const Camera::LayerBuffer& buffer = camera.GetLayerBuffer();
     size_t source = 0;
     for (size_t i = 0; i < m_Passes.size(); ++i) {
+        if (buffer.Mask != 0 && m_LayerBufferTarget)
+            m_Passes[i]->SetTexture(buffer.TextureProperty, m_LayerBufferTarget->SharedColorTexture());
         RenderTexture* destination = i + 1 == m_Passes.size() ? nullptr : m_PassTargets[1 - source].get();
         m_Renderer->Blit(m_PassTargets[source]->ColorTexture(), destination, *m_Passes[i]);
         source = 1 - source;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -93,11 +94,15 @@ private:
     void CollectPoseShifts(float alpha);
     Mat4 DrawnMatrix(const Transform& transform) const;
     void DrawCamera(Camera& camera);
-    void DrawRenderers(const Camera& camera);
+    // The renderers on the layers of `mask` (a camera's culling mask, or part of it).
+    void DrawRenderers(std::uint32_t mask);
+    // The camera's layer buffer drawn into its side texture; false when it has none.
+    bool DrawLayerBuffer(const Camera& camera, OrthoCamera view);
+    bool EnsureTarget(std::unique_ptr<RenderTexture>& target, int width, int height);
     // The camera's passes into m_Passes; false when it has none that can draw.
     bool CollectPasses(const Camera& camera);
     bool EnsurePassTargets();
-    void RunPasses();
+    void RunPasses(const Camera& camera);
 
     World& m_World;
     Renderer* m_Renderer = nullptr;
@@ -112,8 +117,9 @@ private:
     IDrawnPoseSource* m_PoseSource = nullptr;
     std::vector<DrawnPose> m_Poses;
     std::vector<PoseShift> m_Shifts;        // sorted by object
-    std::vector<const Material*> m_Passes;  // of the camera being drawn
+    std::vector<Material*> m_Passes;  // of the camera being drawn
     std::array<std::unique_ptr<RenderTexture>, 2> m_PassTargets;
+    std::unique_ptr<RenderTexture> m_LayerBufferTarget;  // shared by the cameras that have one
 };
 
 }  // namespace Engine

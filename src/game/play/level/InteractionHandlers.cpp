@@ -1,5 +1,6 @@
 #include "game/play/level/InteractionHandlers.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/Log.h"
@@ -152,6 +153,7 @@ void Subscribe(InteractionHandlers* handlers, bool listen) {
 
 void InteractionHandlers::Listen(bool listen) {
     using H = InteractionHandlers;
+    if (listen) s_LoggedLookupErrors.clear();
     Subscribe<CommonBoltElementEventArgs, &H::OnCommonBoltElementEvent>(this, listen);
     Subscribe<WaterElementEventArgs, &H::OnWaterElementEvent>(this, listen);
     Subscribe<MagmaElementEventArgs, &H::OnMagmaElementEvent>(this, listen);
@@ -183,7 +185,11 @@ const DRInteractiveResult* InteractionHandlers::GetInteractiveResult(
     try {
         return results->GetDataRow(row->GetInteractiveResult(static_cast<int>(target->ElementId())));
     } catch (const Framework::DataTableException& error) {
-        Engine::Log::Error("{0}", error.what());
+        const std::string_view message = error.what();
+        if (std::ranges::find(s_LoggedLookupErrors, message) == s_LoggedLookupErrors.end()) {
+            s_LoggedLookupErrors.emplace_back(message);
+            Engine::Log::Error("{0}", message);
+        }
         return nullptr;
     }
 }

@@ -4,6 +4,9 @@
 // the coin flight of a victory runs on GameEntry's procedure host and is stopped with the run.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Sequence.h"
 #include "framework/event/EventArgs.h"
 #include "framework/event/EventHandler.h"
@@ -30,7 +33,8 @@ public:
     void StopCoinFlight();
 
     // The result row for element's contact with record's target; none when the tables name none, the
-    // target is gone, or the target's kind has no column (that error is logged).
+    // target is gone, or the target's kind has no column (that error is logged once per level run: a pour
+    // of molecules meets the same missing column again and again).
     static const DRInteractiveResult* GetInteractiveResult(const BaseInteractionElement& element,
                                                            const BaseInteractionElementEventArgs& record);
 
@@ -57,6 +61,9 @@ private:
     // Victory: the success moment; Fail: the fail moment (and, shown by hero, the first hero's "Fail02").
     void Outcome(const DRInteractiveResult& result);
     void OutcomeShownByHero(const DRInteractiveResult& result);
+
+    // The lookup errors logged since the level run began (Listen(true)).
+    static inline std::vector<std::string> s_LoggedLookupErrors;
 
     LevelOutcome& m_Outcome;
     ElementSpawner& m_Spawner;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/characters/CharacterComponents.h"
+#include "game/fluids/FluidComponents.h"
 #include "game/hints/HintComponents.h"
 #include "game/mechanisms/MechanismComponents.h"
 #include "game/play/PlayComponents.h"
@@ -15,6 +16,7 @@ void InstallLevelPlay(GameApplication& game, LevelPlayOptions options) {
     RegisterPlayComponents(game.ComponentTypes());
     RegisterCharacterComponents(game.ComponentTypes());
     RegisterMechanismComponents(game.ComponentTypes(), game.BehaviourTasks());
+    RegisterFluidComponents(game.ComponentTypes());
     RegisterHintComponents(game.ComponentTypes());
     game.SetLevelProcedure(std::make_unique<ProcedureGame>(options.StartTipOnEveryEntry));
 }

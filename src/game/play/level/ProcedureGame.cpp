@@ -5,6 +5,7 @@
 #include "framework/procedure/ProcedureComponent.h"
 #include "game/hints/TipController.h"
 #include "game/platform/PlatformComponent.h"
+#include "game/play/InputController.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/GameSettingComponent.h"
@@ -28,6 +29,8 @@ void ProcedureGame::OnEnter(Framework::ProcedureComponent* owner) {
     m_GameStage = GameStage::Undefined;
     Listen<GameStageEventArgs, &ProcedureGame::OnGameStageEvent>(this, true);
     m_Interactions.Listen(true);
+    // The scene change enters here once the level has been wiped open: only now is it shown.
+    SetLevelInput(true);
     OpenGameForm();
     Framework::DataNode& node = *GameEntry::DataNode();
     node.Set(Constant::Game::CoinMagmaInteractiveCount, 0);
@@ -41,6 +44,10 @@ void ProcedureGame::StartTipWhenWanted() {
     const bool needTip = GameEntry::DataNode()->Get(Constant::Game::CurrentLevelNeedTip, false);
     // The first level always shows its hint.
     if (needTip || m_StartTipOnEveryEntry || GameEntry::GameSetting()->Data()->CurrentLevel == 1) StartTip();
+}
+
+void ProcedureGame::SetLevelInput(bool canInput) {
+    if (InputController* input = InputController::Instance()) input->SetCanInput(canInput);
 }
 
 void ProcedureGame::StartTip() {
@@ -93,6 +100,8 @@ void ProcedureGame::ActOnGameStage(GameStage stage) {
 
 void ProcedureGame::OnLeave(Framework::ProcedureComponent* owner, bool isShutdown) {
     m_GameStage = GameStage::Undefined;
+    // Taps made while the next screen comes must not work the pins of this one.
+    SetLevelInput(false);
     m_Outcome.ClearUIForms();
     if (Framework::EntityManager* entity = GameEntry::Entity()) {
         entity->HideAllLoadedEntities();

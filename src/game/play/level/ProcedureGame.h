@@ -22,6 +22,7 @@ public:
     // The level is won or lost (for the interaction handlers and tests).
     LevelOutcome& Outcome() { return m_Outcome; }
     ElementSpawner& Spawner() { return m_Spawner; }
+    InteractionHandlers& Handlers() { return m_Interactions; }
 
 protected:
     void OnInit(Framework::ProcedureComponent* owner) override;
@@ -35,6 +36,7 @@ private:
     void ActOnGameStage(GameStage stage);
     void StartTipWhenWanted();
     static void StartTip();
+    static void SetLevelInput(bool canInput);
     static void OpenGameForm();
 
     GameStage m_GameStage = GameStage::Undefined;

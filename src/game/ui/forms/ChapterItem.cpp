@@ -11,6 +11,7 @@
 #include "game/shell/GameEntry.h"
 #include "game/shell/GameSettingComponent.h"
 #include "game/shell/GoToLevelEventArgs.h"
+#include "game/ui/BaseForm.h"
 
 namespace GameMain {
 
@@ -96,6 +97,9 @@ void ChapterItem::OnClickLevelItem(int id) {
     const DRChapter* row = FindChapter(m_SelfChapter);
     Framework::EventBus* events = GameEntry::Event();
     if (!row || !events) return;
+    // The list's form changes the scene once, whichever card is tapped next.
+    BaseForm* form = GetComponentInParent<BaseForm>();
+    if (form && !form->ClaimSceneChange()) return;
     events->Fire(nullptr, GoToLevelEventArgs::Create(row->FirstLevel() + id - 1));
 }
 

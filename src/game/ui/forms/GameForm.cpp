@@ -76,19 +76,19 @@ void GameForm::OnClickTipButton() {
 
 void GameForm::GiveTip() {
     TrackTipAd(true);
-    Publish(this, GameStage::Tip);
+    if (ClaimSceneChange()) Publish(this, GameStage::Tip);
 }
 
 void GameForm::OnClickRestartButton() {
-    Publish(this, GameStage::ReStart);
+    if (ClaimSceneChange()) Publish(this, GameStage::ReStart);
 }
 
 void GameForm::OnClickMainButton() {
-    Publish(nullptr, GameStage::Menu);
+    if (ClaimSceneChange()) Publish(nullptr, GameStage::Menu);
 }
 
 void GameForm::OnClickTestNextButton() {
-    Publish(nullptr, GameStage::NextLevel);
+    if (ClaimSceneChange()) Publish(nullptr, GameStage::NextLevel);
 }
 
 }  // namespace GameMain

@@ -6,6 +6,11 @@
 #include "game/ui/forms/CoinView.h"
 #include "game/ui/forms/GameForm.h"
 #include "game/ui/forms/MainForm.h"
+#include "game/ui/forms/RoleForm.h"
+#include "game/ui/forms/RoleFormSprites.h"
+#include "game/ui/forms/RoleItem.h"
+#include "game/ui/forms/StoryForm.h"
+#include "game/ui/forms/StoryTurnPageEvent.h"
 
 namespace GameMain {
 
@@ -30,6 +35,35 @@ void RegisterGameForms(Engine::TypeRegistry& types) {
         .Field("m_LevelText", &GameForm::m_LevelText)
         .Field("m_TestNext", &GameForm::m_TestNext);
     types.Register<CoinView>("CoinView").Field("m_Text", &CoinView::m_Text);
+    types.Register<RoleForm>("RoleForm")
+        .Field("m_ScrollList", &RoleForm::m_ScrollList)
+        .Field("m_RoleFormSprites", &RoleForm::m_RoleFormSprites);
+    types.Register<RoleFormSprites>("RoleFormSprites")
+        .Field("m_RoleSprites", &RoleFormSprites::m_RoleSprites)
+        .Field("m_BaseSpriteShinning", &RoleFormSprites::m_BaseSpriteShinning)
+        .Field("m_BaseSpriteGray", &RoleFormSprites::m_BaseSpriteGray);
+    types.Register<RoleItem>("RoleItem")
+        .Field("m_RoleImage", &RoleItem::m_RoleImage)
+        .Field("m_RoleText", &RoleItem::m_RoleText)
+        .Field("m_BaseImage", &RoleItem::m_BaseImage)
+        .Field("m_FrameObj", &RoleItem::m_FrameObj)
+        .Field("m_MaskObj", &RoleItem::m_MaskObj)
+        .Field("m_Button", &RoleItem::m_Button)
+        .Field("m_CoinButtonObj", &RoleItem::m_CoinButtonObj)
+        .Field("m_PriceText", &RoleItem::m_PriceText);
+    types.Register<StoryForm>("StoryForm")
+        .Field("m_TitleText", &StoryForm::m_TitleText)
+        .Field("m_ContentText", &StoryForm::m_ContentText)
+        .Field("m_PageText", &StoryForm::m_PageText)
+        .Field("m_LeftButton", &StoryForm::m_LeftButton)
+        .Field("m_RightButton", &StoryForm::m_RightButton)
+        .Field("m_TurnPageObj", &StoryForm::m_TurnPageObj)
+        .Field("m_Animator", &StoryForm::m_Animator)
+        .Field("m_TurnPageEvent", &StoryForm::m_TurnPageEvent)
+        .Field("m_TurnTitleText", &StoryForm::m_TurnTitleText)
+        .Field("m_TurnContentText", &StoryForm::m_TurnContentText)
+        .Field("m_TurnPageText", &StoryForm::m_TurnPageText);
+    types.Register<StoryTurnPageEvent>("StoryTurnPageEvent");
 }
 
 }  // namespace GameMain

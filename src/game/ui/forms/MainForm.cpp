@@ -58,7 +58,7 @@ void MainForm::OnClickPlayButton() {
     const GameSettingComponent* setting = GameEntry::GameSetting();
     const auto* levels = tables ? tables->GetDataTable<DRLevel>() : nullptr;
     const DRLevel* last = levels ? levels->GetMaxIdDataRow() : nullptr;
-    if (!events || !last || !setting || !setting->Data()) return;
+    if (!events || !last || !setting || !setting->Data() || !ClaimSceneChange()) return;
     const GameSettingData& data = *setting->Data();
     events->Fire(nullptr, GoToLevelEventArgs::Create(
                               ChoosePlayLevel(data.FinishedLevel, data.CurrentLevel, last->Id())));

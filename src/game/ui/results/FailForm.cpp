@@ -31,7 +31,7 @@ void FailForm::OnOpen(Framework::UserData userData) {
     if (Engine::Component* host = ResultForms::SequenceHost(*this))
         m_UISequence = host->StartSequence(Present());
     const int level = CurrentLevel();
-    if (LevelProgress::IsNewestLevel(level)) ResultReports::TrackLevelEnd(level, ResultReports::Fail);
+    if (LevelProgress::IsNewestLevel(level)) LevelProgress::TrackLevelEnd(level, LevelProgress::Fail);
 }
 
 void FailForm::OnClose(bool isShutdown, Framework::UserData userData) {
@@ -70,9 +70,10 @@ void FailForm::OnClickTipButton() {
     ResultReports::TrackAdShow(CurrentLevel(), ResultReports::TipAdPosition, false);
     PlatformComponent* platform = GameEntry::Platform();
     if (!platform) return;
+    // A video that pays out once this form has closed pays nothing, as on the other forms.
     platform->ShowRewardAd(
         [form = Engine::Ref<FailForm>(this)] {
-            if (form) form->GiveTip();
+            if (form && form->Available()) form->GiveTip();
         },
         std::string(AdTag));
 }
@@ -91,8 +92,9 @@ void FailForm::OnCircleEnd() {
 }
 
 void FailForm::CloseAndPublish(GameStage stage) {
-    // A video may pay out after the countdown has closed the form; the hint is still owed then.
-    if (Available()) Close();
+    // The countdown may end while a refusal fades the form out: the level restarts once.
+    if (!ClaimSceneChange()) return;
+    Close();
     ResultForms::Publish(this, stage);
 }
 

@@ -74,6 +74,7 @@ void FinishAllForm::Reveal() {
 }
 
 void FinishAllForm::OnClickRestartButton() {
+    if (!ClaimSceneChange()) return;
     if (Framework::UIManager* ui = UIExtension::FormManager())
         if (BaseForm* success = UIExtension::GetUIForm(*ui, UIFormId::Success)) success->Close(true);
     Close();

@@ -8,11 +8,11 @@
 #include "engine/SceneObject.h"
 #include "framework/datatable/DataTableManager.h"
 #include "game/datatables/DRLevel.h"
-#include "game/datatables/DRSkin.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/GameSettingData.h"
 #include "game/shell/LevelProgress.h"
+#include "game/shell/LevelWin.h"
 #include "game/ui/UIExtension.h"
 #include "game/ui/results/ResultForms.h"
 #include "game/ui/results/ResultReports.h"
@@ -36,11 +36,7 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
 }  // namespace
 
 const DRSkin* SuccessForm::NextSkin(const GameSettingData& data) {
-    const Framework::DataTableManager* tables = GameEntry::DataTable();
-    const auto* skins = tables ? tables->GetDataTable<DRSkin>() : nullptr;
-    const int id = static_cast<int>(data.UnlockSkins.size()) + 1;
-    const DRSkin* row = skins ? skins->GetDataRow(id) : nullptr;
-    return row && !Contains(data.UnlockSkins, id) ? row : nullptr;
+    return LevelWin::NextSkin(data);
 }
 
 void SuccessForm::OnInit(Framework::UserData userData) {
@@ -102,25 +98,10 @@ Engine::Sequence SuccessForm::Present() {
 
 void SuccessForm::RecordWin() {
     GameSettingData* data = ResultForms::Data();
-    const DRLevel* row = LevelProgress::FindLevel(m_PlayLevel);
-    if (!data || !row) return;
+    if (!data || !LevelProgress::FindLevel(m_PlayLevel)) return;
     m_WinRecorded = true;
-    data->AddCoin(row->AwardCoin());
-    if (!LevelProgress::IsNewestLevel(m_PlayLevel)) return;
-    data->SkinProcess += row->AwardSkinProgress();
-    if (data->SkinProcess >= FullProgress) UnlockNextSkin(*data);
+    m_SkinId = LevelWin::Record(m_PlayLevel);
     if (m_SkinRewardWaiting) GiveSkin(*data);
-    ResultReports::TrackLevelEnd(m_PlayLevel, ResultReports::Success);
-    ++data->FinishedLevel;
-}
-
-void SuccessForm::UnlockNextSkin(GameSettingData& data) {
-    const DRSkin* skin = NextSkin(data);
-    // With no skin left the progress stays at 100 or more.
-    if (!skin) return;
-    m_SkinId = skin->Id();
-    data.SkinProcess -= FullProgress;
-    data.UnlockSkins.push_back(m_SkinId);
 }
 
 void SuccessForm::GiveSkin(GameSettingData& data) {
@@ -132,6 +113,7 @@ void SuccessForm::GiveSkin(GameSettingData& data) {
 
 void SuccessForm::OnClickNextButton() {
     if (m_PlayLevel < ResultForms::LastLevelId()) {
+        if (!ClaimSceneChange()) return;
         Close(true);
         ResultForms::Publish(this, GameStage::NextLevel);
         return;

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/shell/LevelWin.h"
 #include "game/ui/BaseForm.h"
 
 namespace Engine {
@@ -28,7 +29,7 @@ public:
     static constexpr std::string_view AdTag = "CoinAd";
     static constexpr float NextDelay = 3;
     static constexpr float GaugeSeconds = 1;
-    static constexpr int FullProgress = 100;
+    static constexpr int FullProgress = LevelWin::FullProgress;
     // The coin video pays this many times the level's coins on top of the win's own.
     static constexpr int CoinAdFactor = 3;
 
@@ -67,7 +68,6 @@ private:
     // Reports the video asked for at that position and asks for it; `reward` runs when it pays out.
     void RequestVideo(std::string_view position, void (SuccessForm::*reward)());
     void RecordWin();
-    void UnlockNextSkin(GameSettingData& data);
     void GiveSkin(GameSettingData& data);
     // False when a reward has been paid in this opening already; otherwise hides the video buttons.
     bool TakeReward();
