@@ -2,7 +2,8 @@
 // three strips of thorns, two pins and the sliding bridge), loaded in the desktop host run headless: the
 // cost of one physics step, and the heap allocations per frame of steady play (the goal is none): waiting
 // for the player, with the hint's hand looping over the first pin, and with the bridge sliding from end to
-// end while the coins fly into the hero again and again.
+// end while the coins fly into the hero again and again. Chapter 3 the same way: each level waiting with
+// its ropes hanging and its beams traced every step, and level 12's beam swept to and fro by its mirror.
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
@@ -20,6 +21,7 @@
 #include "game/hints/TipController.h"
 #include "game/mechanisms/BoltParallelElement.h"
 #include "game/mechanisms/CoinElement.h"
+#include "game/mechanisms/RotarySwitchElement.h"
 #include "game/play/level/ProcedureGame.h"
 #include "game/shell/GameEntry.h"
 
@@ -35,11 +37,11 @@ constexpr long MeasuredFrames = 6000;
 // The host playing the level, with a data folder of its own that goes with it.
 class LevelRun {
 public:
-    explicit LevelRun(bool hint = false) {
+    explicit LevelRun(bool hint = false, int level = BusiestLevel) {
         std::filesystem::remove_all(m_Data);
         App::AppOptions options;
         options.Headless = true;
-        options.Level = BusiestLevel;
+        options.Level = level;
         options.DataDir = m_Data.string();
         m_Host = std::make_unique<App::GameHost>(options, Framework::DataPaths::Resolve(m_Data), nullptr);
         m_Host->RunHeadlessUntil(
@@ -190,6 +192,51 @@ void BM_LevelMotionFrame(benchmark::State& state) {
     state.counters["allocs_per_flight"] = motion.PerFlight();
 }
 BENCHMARK(BM_LevelMotionFrame)->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+// state.range(0): the level of chapter 3, waiting with the hint's hand looping over its first step.
+void BM_ChapterThreeSteadyFrame(benchmark::State& state) {
+    LevelRun run(true, static_cast<int>(state.range(0)));
+    if (!run.Playing()) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    MeasureFrames(
+        state, run, [] {}, [] { return std::uint64_t{0}; });
+}
+BENCHMARK(BM_ChapterThreeSteadyFrame)
+    ->ArgName("level")
+    ->DenseRange(9, 12)
+    ->Iterations(MeasuredFrames)
+    ->Unit(benchmark::kMicrosecond);
+
+// Level 12 with its hero held still: the mirror is turned again whenever a turn ends, one way three
+// times and back three times, so the beam's legs change length and heading every step.
+void BM_BeamSweepFrame(benchmark::State& state) {
+    LevelRun run(false, 12);
+    Engine::SceneObject* mirror = run.World().Find("Level12/Mirror");
+    auto* rotary = mirror ? mirror->GetComponent<GameMain::RotarySwitchElement>() : nullptr;
+    if (!run.Playing() || !rotary) {
+        state.SkipWithError("the level did not start with its mirror");
+        return;
+    }
+    Engine::BehaviourTree::DisableAll();
+    int turns = 0;
+    auto turn = [&] {
+        if (rotary->IsRotating()) return;
+        // Above the hub, to the right or to the left: a turn one way or the other.
+        Engine::PointerEventData drag;
+        drag.Position = {270, 900};
+        drag.Delta = {(turns++ / 3) % 2 == 0 ? 10.0f : -10.0f, 0};
+        rotary->OnDrag(drag);
+    };
+    for (long i = 0; i < SettleFrames; ++i) {
+        turn();
+        run.Frames(1);
+    }
+    MeasureFrames(state, run, turn, [] { return std::uint64_t{0}; });
+    state.counters["turns"] = turns;
+}
+BENCHMARK(BM_BeamSweepFrame)->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
