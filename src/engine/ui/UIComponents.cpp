@@ -105,6 +105,7 @@ void RegisterUIComponents(TypeRegistry& types) {
         .Field("m_PaddingBottom", &ScrollList::m_PaddingBottom)
         .Field("m_Inertia", &ScrollList::m_Inertia)
         .Field("m_DecelerationRate", &ScrollList::m_DecelerationRate)
+        .Field("m_WheelStep", &ScrollList::m_WheelStep)
         .Field("m_TotalCount", &ScrollList::m_TotalCount);
 }
 

@@ -14,6 +14,8 @@ bool Animator::Play(std::string_view state) {
     int index = FindOrWarn(state);
     if (index < 0) return false;
     Enter(index, 0);
+    // Shown on the very next drawing, not one frame later (a menu's entrance would show the whole menu).
+    m_States[static_cast<size_t>(index)].Apply(Current().Clip->ClipTime(0, Current().Loop));
     return true;
 }
 
