@@ -209,8 +209,9 @@ BENCHMARK(BM_ChapterThreeSteadyFrame)
     ->Iterations(MeasuredFrames)
     ->Unit(benchmark::kMicrosecond);
 
-// Level 12 with its hero held still: the mirror is turned again whenever a turn ends, one way three
-// times and back three times, so the beam's legs change length and heading every step.
+// Level 12 with its hero held still: the mirror is turned again whenever a turn ends, one way and back,
+// so the beam's legs change length and heading every step (between the floor and the ceiling, off the
+// roof and out into the open left of it, never over the treasure).
 void BM_BeamSweepFrame(benchmark::State& state) {
     LevelRun run(false, 12);
     Engine::SceneObject* mirror = run.World().Find("Level12/Mirror");
@@ -226,7 +227,7 @@ void BM_BeamSweepFrame(benchmark::State& state) {
         // Above the hub, to the right or to the left: a turn one way or the other.
         Engine::PointerEventData drag;
         drag.Position = {270, 900};
-        drag.Delta = {(turns++ / 3) % 2 == 0 ? 10.0f : -10.0f, 0};
+        drag.Delta = {turns++ % 2 == 0 ? 10.0f : -10.0f, 0};
         rotary->OnDrag(drag);
     };
     for (long i = 0; i < SettleFrames; ++i) {
