@@ -4,6 +4,8 @@
 // for the player, with the hint's hand looping over the first pin, and with the bridge sliding from end to
 // end while the coins fly into the hero again and again. Chapter 3 the same way: each level waiting with
 // its ropes hanging and its beams traced every step, and level 12's beam swept to and fro by its mirror.
+// Also chapter 4's waiting levels: an arrow trap watching its line every physics step (15), and two
+// monsters searching for prey every second (16).
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
@@ -172,6 +174,24 @@ BENCHMARK(BM_LevelSteadyFrame)
     ->Iterations(MeasuredFrames)
     ->Unit(benchmark::kMicrosecond);
 
+// state.range(0): the level, waiting for the player.
+void BM_WatchingLevelFrame(benchmark::State& state) {
+    LevelRun run(false, static_cast<int>(state.range(0)));
+    if (!run.Playing()) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    MeasureFrames(
+        state, run, [] {}, [] { return std::uint64_t{0}; });
+}
+BENCHMARK(BM_WatchingLevelFrame)
+    ->ArgName("level")
+    ->DenseRange(9, 12)
+    ->Arg(15)
+    ->Arg(16)
+    ->Iterations(MeasuredFrames)
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_LevelMotionFrame(benchmark::State& state) {
     LevelRun run;
     LevelMotion motion(run.World());
@@ -192,22 +212,6 @@ void BM_LevelMotionFrame(benchmark::State& state) {
     state.counters["allocs_per_flight"] = motion.PerFlight();
 }
 BENCHMARK(BM_LevelMotionFrame)->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
-
-// state.range(0): the level of chapter 3, waiting with the hint's hand looping over its first step.
-void BM_ChapterThreeSteadyFrame(benchmark::State& state) {
-    LevelRun run(true, static_cast<int>(state.range(0)));
-    if (!run.Playing()) {
-        state.SkipWithError("the level did not start");
-        return;
-    }
-    MeasureFrames(
-        state, run, [] {}, [] { return std::uint64_t{0}; });
-}
-BENCHMARK(BM_ChapterThreeSteadyFrame)
-    ->ArgName("level")
-    ->DenseRange(9, 12)
-    ->Iterations(MeasuredFrames)
-    ->Unit(benchmark::kMicrosecond);
 
 // Level 12 with its hero held still: the mirror is turned again whenever a turn ends, one way and back,
 // so the beam's legs change length and heading every step (between the floor and the ceiling, off the

@@ -139,6 +139,7 @@ TEST_F(MonsterTest, AVisibleMonsterOfATypeItDoesNotHuntEndsTheSearchAndKeepsTheW
     MonsterElement& skeleton = Monster("Skeleton");
     EXPECT_TRUE(skeleton.CheckCanAttackMonster(1));
     EXPECT_FALSE(skeleton.CheckCanAttackMonster(3));
+    EXPECT_FALSE(skeleton.CheckCanAttackMonster(4));  // no such type: logged, hunted by nobody
     skeleton.MoveTo(Vec3{8, 0, 0});
     Steps(3);
     ASSERT_TRUE(skeleton.IsMoving());

@@ -4,15 +4,13 @@
 #include "engine/anim/tween/TweenManager.h"
 #include "game/characters/RoleElement.h"
 #include "game/shell/GameDataTableComponent.h"
-#include "game/shell/GameEntry.h"
 
 namespace GameMain {
 
 namespace {
 
 float RoleSpeed() {
-    const GameDataTableComponent* tables = GameEntry::GameDataTable();
-    const DRConstant* constant = tables ? tables->DRConstant() : nullptr;
+    const DRConstant* constant = GameDataTableComponent::Current();
     return constant ? constant->RoleSpeed() : 0.0f;
 }
 

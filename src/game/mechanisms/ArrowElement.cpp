@@ -6,7 +6,6 @@
 #include "game/characters/HumanoidElement.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameDataTableComponent.h"
-#include "game/shell/GameEntry.h"
 
 namespace GameMain {
 
@@ -17,8 +16,7 @@ namespace {
 constexpr std::string_view BoltTag = "Bolt";
 
 float ArrowSpeed() {
-    const GameDataTableComponent* tables = GameEntry::GameDataTable();
-    const DRConstant* constant = tables ? tables->DRConstant() : nullptr;
+    const DRConstant* constant = GameDataTableComponent::Current();
     return constant ? constant->ArrowSpeed() : 0.0f;
 }
 
