@@ -48,8 +48,9 @@ void ArrowElement::UpdateAttack() {
 HumanoidElement* ArrowElement::Look(float side, bool& seen) {
     Engine::PhysicsWorld* physics = Engine::PhysicsWorld::Find(GetWorld());
     const Vec3 origin = m_RayCast->Position() + m_RayCast->Up() * side;
-    seen = physics && physics->Raycast(origin, m_AttackDirection, WatchDistance, m_RaycastHit,
-                                       Constant::Game::WeaponCheckAttackLayer()) &&
+    seen = physics &&
+           physics->Raycast(origin, m_AttackDirection, WatchDistance, m_RaycastHit,
+                            Constant::Game::WeaponCheckAttackLayer()) &&
            m_RaycastHit.HitCollider && !m_RaycastHit.HitCollider->Owner().CompareTag(BoltTag);
     if (!seen) return nullptr;
     auto* character = m_RaycastHit.HitCollider->Owner().GetComponent<HumanoidElement>();
