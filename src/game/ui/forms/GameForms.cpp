@@ -30,7 +30,8 @@ void RegisterGameForms(Engine::TypeRegistry& types) {
         .Field("m_CurLevelBg", &ChapterItem::m_CurLevelBg)
         .Field("m_PassedLevelBg", &ChapterItem::m_PassedLevelBg)
         .Field("m_UnlockedItems", &ChapterItem::m_UnlockedItems)
-        .Field("m_LockedItems", &ChapterItem::m_LockedItems);
+        .Field("m_LockedItems", &ChapterItem::m_LockedItems)
+        .Field("m_LockedSound", &ChapterItem::m_LockedSound);
     types.Register<GameForm>("GameForm")
         .Field("m_LevelText", &GameForm::m_LevelText)
         .Field("m_TestNext", &GameForm::m_TestNext);
