@@ -5,6 +5,7 @@
 // pairs' ratios (goal <= 2.0, aim 1.3), and the times to each program's end.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,7 @@ struct Command {
 struct Timing {
     double Shown;  // seconds from spawn to the frame on screen
     double Exit;   // and to the program's end
+    double Cpu;    // processor seconds the program used, all its threads (a busy machine barely moves it)
 };
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
@@ -89,10 +91,12 @@ std::optional<Timing> TimeRun(const Command& command) {
     }
     close(out[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     const double exit = SecondsSince(start);
     if (!shown || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return Timing{*shown, exit};
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return Timing{*shown, exit, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 double Median(std::vector<double> v) {
@@ -147,7 +151,7 @@ void Compare(const char* driver, const std::vector<std::string>& env, const fs::
         std::printf("%s: the bare window or the game did not run; skipped\n", driver);
         return;
     }
-    std::vector<double> bareShown, gameShown, ratios, bareExit, gameExit;
+    std::vector<double> bareShown, gameShown, ratios, bareExit, gameExit, bareCpu, gameCpu;
     for (int i = 0; i < pairs; ++i) {
         const bool bareFirst = i % 2 == 0;
         std::optional<Timing> first = TimeRun(bareFirst ? bare : game);
@@ -159,6 +163,8 @@ void Compare(const char* driver, const std::vector<std::string>& env, const fs::
         gameShown.push_back(g.Shown);
         bareExit.push_back(b.Exit);
         gameExit.push_back(g.Exit);
+        bareCpu.push_back(b.Cpu);
+        gameCpu.push_back(g.Cpu);
         ratios.push_back(g.Shown / b.Shown);
     }
     if (ratios.empty()) return;
@@ -169,6 +175,8 @@ void Compare(const char* driver, const std::vector<std::string>& env, const fs::
     std::printf("%s: to the end of the program, bare %.1f ms, game %.1f ms (the game saves its settings on "
                 "the way out)\n",
                 driver, Median(bareExit) * 1e3, Median(gameExit) * 1e3);
+    std::printf("%s: processor time to the end, all threads, bare %.1f ms, game %.1f ms\n", driver,
+                Median(bareCpu) * 1e3, Median(gameCpu) * 1e3);
 }
 
 }  // namespace
