@@ -3,7 +3,9 @@
 // cost of one physics step, and the heap allocations per frame of steady play (the goal is none): waiting
 // for the player, with the hint's hand looping over the first pin, and with the bridge sliding from end to
 // end while the coins fly into the hero again and again. Also chapter 4's waiting levels: an arrow trap
-// watching its line every physics step (15), and two monsters searching for prey every second (16).
+// watching its line every physics step (15), and two monsters searching for prey every second (16); and
+// chapter 5's after their opening cutscenes, the controller kept with the level (17, 20 with its lava),
+// and a frame of level 17's opening cutscene.
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
@@ -18,6 +20,7 @@
 #include "engine/HeadlessDriver.h"
 #include "engine/behaviour/BehaviourTree.h"
 #include "game/characters/RoleElement.h"
+#include "game/hints/PlayableController.h"
 #include "game/hints/TipController.h"
 #include "game/mechanisms/BoltParallelElement.h"
 #include "game/mechanisms/CoinElement.h"
@@ -36,7 +39,7 @@ constexpr long MeasuredFrames = 6000;
 // The host playing the level, with a data folder of its own that goes with it.
 class LevelRun {
 public:
-    explicit LevelRun(bool hint = false, int level = BusiestLevel) {
+    explicit LevelRun(bool hint = false, int level = BusiestLevel, long settleFrames = SettleFrames) {
         std::filesystem::remove_all(m_Data);
         App::AppOptions options;
         options.Headless = true;
@@ -46,7 +49,7 @@ public:
         m_Host->RunHeadlessUntil(
             [] { return GameMain::GameEntry::Procedure()->IsCurrent<GameMain::ProcedureGame>(); }, 600);
         if (GameMain::TipController* tip = GameMain::TipController::Instance(); tip && hint) tip->StartTip();
-        Frames(SettleFrames);
+        Frames(settleFrames);
     }
     ~LevelRun() {
         m_Host.reset();
@@ -185,8 +188,25 @@ BENCHMARK(BM_WatchingLevelFrame)
     ->ArgName("level")
     ->Arg(15)
     ->Arg(16)
+    ->Arg(17)
+    ->Arg(20)
     ->Iterations(MeasuredFrames)
     ->Unit(benchmark::kMicrosecond);
+
+// Level 17's opening cutscene, from the level procedure's start: the claw and the companion on transform
+// tracks, her model on clips, input blocked. The frames counted all fall inside the cutscene.
+void BM_CutsceneFrame(benchmark::State& state) {
+    LevelRun run(false, 17, 10);
+    const GameMain::PlayableController* cutscene = GameMain::PlayableController::Instance();
+    if (!run.Playing() || !cutscene || cutscene->StartPlayableEnded()) {
+        state.SkipWithError("level 17 did not start inside its opening cutscene");
+        return;
+    }
+    MeasureFrames(
+        state, run, [] {}, [] { return std::uint64_t{0}; });
+    state.counters["still_playing"] = cutscene->StartPlayableEnded() ? 0 : 1;
+}
+BENCHMARK(BM_CutsceneFrame)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelMotionFrame(benchmark::State& state) {
     LevelRun run;

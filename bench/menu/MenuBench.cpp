@@ -47,13 +47,9 @@ void BM_MenuRestFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuRestFrame)->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
 
+// The game's start-up lines would drown the figures.
+const bool Quiet = (spdlog::set_level(spdlog::level::warn), true);
+
 }  // namespace
 
-int main(int argc, char** argv) {
-    spdlog::set_level(spdlog::level::warn);  // the game's start-up lines would drown the figures
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // Turns SDL's events into PlatformEvents: mouse and touch merged into one pointer, the mouse wheel, keys
-// with a meaning, focus and lifetime changes. Owned by the host next to the Window it reads, which must outlive it.
+// with a meaning, focus and lifetime changes. Owned by the host next to the Window it reads, which must
+// outlive it.
 #pragma once
 
 #include <cstdint>
