@@ -50,7 +50,7 @@ int CountMolecules(Engine::SceneObject& object, int fluidLayer) {
 struct Run {
     std::vector<double> FrameTimes;
     int Molecules = 0;
-    double Allocations = 0;  // per frame, over the last RestFrames
+    double Allocations = 0, Box2D = 0;  // per frame, over the last RestFrames; Box2D's island scratch
 };
 
 Run PlayLevel(int level, bool byHint) {
@@ -71,18 +71,21 @@ Run PlayLevel(int level, bool byHint) {
         for (const auto& root : world.Roots()) run.Molecules += CountMolecules(*root, fluidLayer);
         long frame = 0;
         double last = CpuMicroseconds();
-        std::uint64_t restStart = 0;
+        std::uint64_t restStart = 0, box2dStart = 0;
         host.RunHeadlessUntil(
             [&] {
                 const double now = CpuMicroseconds();
                 run.FrameTimes.push_back(now - last);
-                if (++frame == PlayedFrames - RestFrames) restStart = Bench::AllocationCount();
+                if (++frame == PlayedFrames - RestFrames)
+                    restStart = Bench::AllocationCount(), box2dStart = Bench::Box2DAllocationCount();
                 last = CpuMicroseconds();
                 return frame >= PlayedFrames;
             },
             PlayedFrames + 1);
         const std::uint64_t end = Bench::AllocationCount();
         run.Allocations = static_cast<double>(end - restStart) / static_cast<double>(RestFrames);
+        run.Box2D =
+            static_cast<double>(Bench::Box2DAllocationCount() - box2dStart) / static_cast<double>(RestFrames);
     }
     std::filesystem::remove_all(data);
     return run;
@@ -110,9 +113,10 @@ int main() {
         }
         std::printf(
             "Level %d (%d fluid molecules), played by its hint: logic + physics per frame %.0f us median, "
-            "%.0f us p99 (goal <= 4000), %.0f us worst; left alone: heap allocations per frame %.2f (goal 0)\n",
+            "%.0f us p99 (goal <= 4000), %.0f us worst; left alone: heap allocations per frame %.2f, of them "
+            "%.2f Box2D's island scratch past its stack (goal 0)\n",
             Levels[i], played[i].front().Molecules, Median(p50), Median(p99), Median(worst),
-            idle[i].front().Allocations);
+            idle[i].front().Allocations, idle[i].front().Box2D);
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "engine/HeadlessDriver.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/ProcedureMenu.h"
+#include "game/ui/UIExtension.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ void BM_MenuRestFrame(benchmark::State& state) {
         [] { return GameMain::GameEntry::Procedure()->IsCurrent<GameMain::ProcedureMenu>(); }, 600);
     Engine::World& world = host->Game().World();
     for (long i = 0; i < SettleFrames; ++i) world.Frame(Engine::HeadlessDriver::FrameTime);
-    if (!GameMain::GameEntry::Procedure()->IsCurrent<GameMain::ProcedureMenu>()) {
+    Framework::UIManager* forms = GameMain::UIExtension::FormManager();
+    if (!forms || !GameMain::UIExtension::HasUIForm(*forms, GameMain::UIFormId::Main)) {
         state.SkipWithError("the menu did not open");
         return;
     }
