@@ -35,7 +35,8 @@ TEST(PhysicsHeapTest, BoxTwoDTakesALargeIslandsScratchFromThePoolAndOnlyAPeakAll
             world.CreateBody(&discDef)->CreateFixture(&disc, 1.0f);
         }
 
-    for (int i = 0; i < 30; ++i) world.Step(1.0f / 60.0f, 8, 3);
+    // The heap settles for a while (contacts come and go); then its steps ask again and again.
+    for (int i = 0; i < 120; ++i) world.Step(1.0f / 60.0f, 8, 3);
     const auto warm = Totals();
     for (int i = 0; i < 30; ++i) world.Step(1.0f / 60.0f, 8, 3);
     const auto steady = Totals();
