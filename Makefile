@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build-release build-debug deps bench clean
+.PHONY: run test build-release build-debug deps bench clean install
 
 deps:
 	@tools/install-deps
@@ -25,6 +25,11 @@ test: build-debug
 
 bench: build-release
 	@for b in build/release/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# The game, its assets, fonts, desktop entry, icons and metainfo under PREFIX (bin/, share/).
+PREFIX ?= /usr/local
+install: build-release
+	cmake --install build/release --prefix $(PREFIX)
 
 clean:
 	rm -rf build

@@ -26,15 +26,33 @@ target_compile_definitions(pinfall_options INTERFACE
   PINFALL_SOURCE_ASSET_DIR="${PINFALL_ASSET_DIR}"
   PINFALL_BUILD_FONT_DIR="${PINFALL_FONT_DIR}")
 
-# The font ships with the system package; it is copied into the build, never committed.
+# The fonts ship with the system packages; the build cuts them to the characters the game's assets and code
+# hold (plus ASCII) and keeps the cuts in the build, never in the tree. Any change to a text asset cuts
+# them again. The Chinese face has no Latin letters or digits; the text layer takes those from DejaVu.
 file(MAKE_DIRECTORY "${PINFALL_FONT_DIR}")
-if(EXISTS "${PINFALL_FONT_SOURCE}")
-  configure_file("${PINFALL_FONT_SOURCE}" "${PINFALL_FONT_DIR}/DroidSansFallback.ttf" COPYONLY)
+find_program(PINFALL_PYFTSUBSET pyftsubset)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB_RECURSE PINFALL_TEXT_SOURCES CONFIGURE_DEPENDS
+  "${PINFALL_ASSET_DIR}/*.json" "${PINFALL_ASSET_DIR}/*.txt"
+  "${CMAKE_SOURCE_DIR}/src/*.cpp" "${CMAKE_SOURCE_DIR}/src/*.h")
+set(PINFALL_FONTS "${PINFALL_FONT_DIR}/DroidSansFallback.ttf" "${PINFALL_FONT_DIR}/DejaVuSans.ttf")
+set(PINFALL_SUBSET_ARGS "")
+if(PINFALL_PYFTSUBSET)
+  set(PINFALL_SUBSET_ARGS --pyftsubset "${PINFALL_PYFTSUBSET}")
 endif()
-# The Chinese font has no Latin letters or digits; the text layer takes those from here.
-if(EXISTS "${PINFALL_LATIN_FONT_SOURCE}")
-  configure_file("${PINFALL_LATIN_FONT_SOURCE}" "${PINFALL_FONT_DIR}/DejaVuSans.ttf" COPYONLY)
-endif()
+list(JOIN PINFALL_TEXT_SOURCES "\n" PINFALL_TEXT_LIST)
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/font-text-files.txt" CONTENT "${PINFALL_TEXT_LIST}")
+add_custom_command(
+  OUTPUT ${PINFALL_FONTS} "${PINFALL_FONT_DIR}/glyphs.txt"
+  COMMAND "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/tools/fonts/cut_fonts.py" "${PINFALL_FONT_DIR}"
+          --font "${PINFALL_FONT_SOURCE}=DroidSansFallback.ttf"
+          --font "${PINFALL_LATIN_FONT_SOURCE}=DejaVuSans.ttf"
+          --text-list "${CMAKE_BINARY_DIR}/font-text-files.txt" ${PINFALL_SUBSET_ARGS}
+  DEPENDS ${PINFALL_TEXT_SOURCES} "${CMAKE_SOURCE_DIR}/tools/fonts/cut_fonts.py"
+          "${CMAKE_BINARY_DIR}/font-text-files.txt"
+  COMMENT "Cutting the fonts to the characters the game shows"
+  VERBATIM)
+add_custom_target(pinfall_fonts ALL DEPENDS ${PINFALL_FONTS})
 
 # Adds every direct subfolder of DIR (recursively, depth first) that has a CMakeLists.txt.
 function(pinfall_add_subdirectories dir)
@@ -59,6 +77,7 @@ function(pinfall_library name)
   endif()
   if(PINFALL_SHARED_LIBS)
     add_library(${name} SHARED ${sources})
+    set_property(GLOBAL APPEND PROPERTY PINFALL_SHARED_LIBRARIES ${name})
   else()
     add_library(${name} STATIC ${sources})
   endif()

@@ -176,6 +176,21 @@ double TimeSteps(Pool& pool, int steps) {
     return (CpuMicroseconds() - start) / steps;
 }
 
+struct StepAllocations {
+    double All, Box2D, Game;
+};
+
+template <class Pool>
+StepAllocations AllocationsPerStep(Pool& pool) {
+    constexpr double counted = 200;
+    const std::uint64_t all = Bench::AllocationCount(), box2d = Bench::Box2DAllocationCount();
+    const std::uint64_t game = Bench::ProgramAllocationCount();
+    for (int i = 0; i < counted; ++i) pool.Step();
+    return {static_cast<double>(Bench::AllocationCount() - all) / counted,
+            static_cast<double>(Bench::Box2DAllocationCount() - box2d) / counted,
+            static_cast<double>(Bench::ProgramAllocationCount() - game) / counted};
+}
+
 double Mean(const std::vector<double>& v) {
     return std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
 }
@@ -200,13 +215,10 @@ void SideBySide(bool stirred) {
     std::printf("%s pool: Box2D contacts %d alone, %d with the contact volumes\n",
                 stirred ? "Stirred" : "Settled", plain.Contacts(), layer.Contacts());
 
-    std::uint64_t before = Bench::AllocationCount();
-    constexpr int counted = 200;
-    for (int i = 0; i < counted; ++i) layer.Step();
-    std::uint64_t made = Bench::AllocationCount() - before;
-    std::printf("%s pool: heap allocations per physics step %.2f (%llu in %d steps; goal 0)\n",
-                stirred ? "Stirred" : "Settled", static_cast<double>(made) / counted,
-                static_cast<unsigned long long>(made), counted);
+    const StepAllocations made = AllocationsPerStep(layer);
+    std::printf("%s pool: heap allocations per physics step %.2f, of them %.2f Box2D's island scratch past "
+                "its 100 KB stack and %.2f the game's (goal 0)\n",
+                stirred ? "Stirred" : "Settled", made.All, made.Box2D, made.Game);
 }
 
 }  // namespace

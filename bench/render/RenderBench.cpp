@@ -1,5 +1,5 @@
 // One busy frame: 2000 sprites of one texture and 50 lines of text, drawn headless with the offscreen
-// driver. Reports draw calls, C++ allocations per frame (zero in steady play) and time per frame: "CPU"
+// driver. Reports draw calls, heap allocations per frame (zero in steady play) and time per frame: "CPU"
 // is the game thread's own time, "Time" the wall clock including the software rasteriser.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -64,16 +64,24 @@ void Frame2000SpritesAnd50Texts(benchmark::State& state) {
     }
     scene.Frame();  // the first frame rasterises the glyphs and sizes the buffers
     glFinish();
-    const std::uint64_t allocations = Bench::AllocationCount();
-    for (auto _ : state) {
-        scene.Frame();
-        glFinish();
+    const std::uint64_t allocations = Bench::AllocationCount(), own = Bench::ProgramAllocationCount();
+    {
+        const Bench::AllocationTrace trace;
+        for (auto _ : state) {
+            scene.Frame();
+            glFinish();
+        }
     }
+    // Read before the counters below, whose map allocates.
+    const std::uint64_t made = Bench::AllocationCount() - allocations;
+    const std::uint64_t madeHere = Bench::ProgramAllocationCount() - own;
     const RenderStats& stats = scene.Draw->FrameStats();
     state.counters["DrawCalls"] = stats.DrawCalls;
     state.counters["Items"] = stats.Items;
     state.counters["AllocsPerFrame"] =
-        static_cast<double>(Bench::AllocationCount() - allocations) / static_cast<double>(state.iterations());
+        static_cast<double>(made) / static_cast<double>(state.iterations());
+    // The rest are the GL driver's own.
+    state.counters["GameAllocsPerFrame"] = static_cast<double>(madeHere) / static_cast<double>(state.iterations());
 }
 BENCHMARK(Frame2000SpritesAnd50Texts)->Unit(benchmark::kMillisecond);
 

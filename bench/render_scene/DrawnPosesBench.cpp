@@ -126,14 +126,20 @@ BENCHMARK(BM_PhysicsStepSmoothedAndNot)->Unit(benchmark::kMicrosecond);
 void BM_SteadyFrame(benchmark::State& state) {
     StirredCrates crates(true);
     std::uint64_t frames = 0;
-    const std::uint64_t before = Bench::AllocationCount();
-    for (auto _ : state) {
-        crates.Frame();
-        benchmark::DoNotOptimize(crates.Collect());
-        ++frames;
+    const std::uint64_t before = Bench::AllocationCount(), box2d = Bench::Box2DAllocationCount();
+    {
+        const Bench::AllocationTrace trace;
+        for (auto _ : state) {
+            crates.Frame();
+            benchmark::DoNotOptimize(crates.Collect());
+            ++frames;
+        }
     }
     const auto allocations = static_cast<double>(Bench::AllocationCount() - before);
+    const auto box2dAllocations = static_cast<double>(Bench::Box2DAllocationCount() - box2d);
     state.counters["AllocsPerFrame"] = allocations / static_cast<double>(frames);
+    // What Box2D takes from the heap when an island outgrows its 100 KB scratch stack.
+    state.counters["Box2DScratchAllocs"] = box2dAllocations / static_cast<double>(frames);
 }
 BENCHMARK(BM_SteadyFrame)->Unit(benchmark::kMicrosecond);
 

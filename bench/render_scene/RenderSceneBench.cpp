@@ -105,16 +105,22 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     level.Driver->Run(3);  // warm-up: glyphs, buffers, pass targets, materials
     glFinish();
     std::uint64_t frames = 0;
-    const std::uint64_t before = Bench::AllocationCount();
-    for (auto _ : state) {
-        level.Driver->Frame();
-        glFinish();
-        ++frames;
+    const std::uint64_t before = Bench::AllocationCount(), own = Bench::ProgramAllocationCount();
+    {
+        const Bench::AllocationTrace trace;
+        for (auto _ : state) {
+            level.Driver->Frame();
+            glFinish();
+            ++frames;
+        }
     }
     // Read before the counters below, whose own map nodes would be counted.
     const auto allocations = static_cast<double>(Bench::AllocationCount() - before);
+    const auto madeHere = static_cast<double>(Bench::ProgramAllocationCount() - own);
     const RenderStats& stats = level.Driver->GetRenderer().FrameStats();
     state.counters["AllocsPerFrame"] = allocations / static_cast<double>(frames);
+    // The rest are the GL driver's own.
+    state.counters["GameAllocsPerFrame"] = madeHere / static_cast<double>(frames);
     state.counters["DrawCalls"] = stats.DrawCalls;
     state.counters["Items"] = stats.Items;
 }

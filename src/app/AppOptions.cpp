@@ -30,6 +30,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
     cli.add_flag("--until-result", options.UntilResult,
                  "Stop once the first outcome is recorded: exit 0 on a win (at the success form's 3 s "
                  "step), 3 on a loss, 4 when none came within 60 s of play (or --frames)");
+    cli.add_flag("--until-menu", options.UntilMenu, "Stop after the first frame that shows the main menu");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -19,6 +19,7 @@ struct AppOptions {
     bool Autoplay = false;     // the game works each gesture its hint shows, through the pointer
     bool WrongMove = false;    // with Autoplay: the level's authored wrong move instead of its hint
     bool UntilResult = false;  // stop once the first outcome is recorded (see the exit codes below)
+    bool UntilMenu = false;    // stop after the first frame that shows the main menu
 
     // --until-result gives up after this much game time without a result (3600 frames headless), or when
     // --frames runs out first. Game time, not frames: a window without vsync runs frames far faster.

@@ -4,6 +4,7 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "game/hints/PlayableController.h"
 #include "game/play/CameraController.h"
 #include "game/play/level/ProcedureGame.h"
 #include "game/shell/GameEntry.h"
@@ -69,6 +70,13 @@ std::optional<Autoplay::Ends> Autoplay::NextHintGesture(const GameMain::TipContr
 
 std::optional<Autoplay::Ends> Autoplay::NextWrongGesture() {
     if (!m_WrongMove || m_WrongStep >= m_WrongMove->m_HandleElements.size()) return std::nullopt;
+    // A player waits for the opening cutscene too: input is blocked until it ends, and the first pause
+    // counts from there.
+    const GameMain::PlayableController* cutscene = GameMain::PlayableController::Instance();
+    if (cutscene && !cutscene->StartPlayableEnded()) {
+        m_WrongStepAt = m_World.GetTime().GameTime + m_WrongMove->IntervalBefore(m_WrongStep);
+        return std::nullopt;
+    }
     if (m_World.GetTime().GameTime < m_WrongStepAt) return std::nullopt;
     const GameMain::BaseHandleElement* handle = m_WrongMove->m_HandleElements[m_WrongStep++].Get();
     // A handle gone from play (a bolt already pulled) has no gesture left; the next step follows.

@@ -1,5 +1,6 @@
 #include "app/DebuggerOverlay.h"
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Window.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "game/shell/DebuggerService.h"
@@ -10,6 +11,7 @@ namespace App {
 DebuggerOverlay::DebuggerOverlay(Engine::WindowDriver& window, Engine::PhysicsWorld& physics,
                                  GameMain::GameApplication& game, Framework::LogRing* log)
     : m_Window(window),
+      m_Physics(physics),
       m_Game(game),
       m_Log(log),
       m_ImGui(Framework::DebuggerWindow::Create(window.GetWindow().Handle(), window.GetWindow().GlContext())),
@@ -31,8 +33,27 @@ void DebuggerOverlay::Toggle() {
         service->SetActiveWindow(m_State.IsOpen());
 }
 
-void DebuggerOverlay::DrawOverlay(Engine::Renderer&, Engine::Vec2) {
+Framework::FrameCost DebuggerOverlay::MeasureCost(const Engine::Renderer& renderer) {
+    Framework::FrameCost cost;
+    const Engine::RenderStats& drawn = renderer.FrameStats();  // the last whole frame
+    cost.DrawCalls = drawn.DrawCalls;
+    cost.Items = drawn.Items;
+    const b2World& box2d = m_Physics.Box2D();
+    cost.PhysicsStepMilliseconds = box2d.GetProfile().step;
+    cost.Bodies = box2d.GetBodyCount();
+    cost.Contacts = box2d.GetContactCount();
+    const std::optional<Engine::HeapAllocations> allocations = Engine::HeapAllocationCount();
+    if (allocations && m_Allocations) {
+        cost.Allocations = allocations->All - m_Allocations->All;
+        cost.GameAllocations = allocations->Program - m_Allocations->Program;
+    }
+    m_Allocations = allocations;
+    return cost;
+}
+
+void DebuggerOverlay::DrawOverlay(Engine::Renderer& renderer, Engine::Vec2) {
     m_State.RecordFrame(m_Game.World().GetTime().UnscaledDeltaTime);
+    m_State.SetCost(MeasureCost(renderer));
     m_PhysicsDrawing.SetEnabled(m_State.IsOpen() && m_State.PhysicsDebugDraw());
     if (!m_ImGui || !m_State.IsOpen()) return;
     m_ImGui->Draw(m_State, m_Log, m_Game.Procedure().Manager().CurrentName());

@@ -1,10 +1,13 @@
 // The debugger in the window: its ImGui window drawn over the forms while open, the raw events it takes
-// from the game, the frame times it shows and the physics debug drawing it switches. Made by the host
+// from the game, the frame times and costs it shows and the physics debug drawing it switches. Made by the host
 // once the window is open; removed before the window and the World's render system go.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "engine/alloc/HeapCounter.h"
 #include "engine/host/WindowDriver.h"
 #include "engine/physics/PhysicsDebugDraw.h"
 #include "engine/render/scene/PhysicsDebugLayer.h"
@@ -32,10 +35,14 @@ public:
     void DrawOverlay(Engine::Renderer& renderer, Engine::Vec2 viewSize) override;
 
 private:
+    Framework::FrameCost MeasureCost(const Engine::Renderer& renderer);
+
     Engine::WindowDriver& m_Window;
+    Engine::PhysicsWorld& m_Physics;
     GameMain::GameApplication& m_Game;
     Framework::LogRing* m_Log;
     Framework::Debugger m_State;
+    std::optional<Engine::HeapAllocations> m_Allocations;  // the counts at the last draw
     std::unique_ptr<Framework::DebuggerWindow> m_ImGui;
     Engine::PhysicsDebugDraw m_PhysicsDrawing;
     Engine::PhysicsDebugLayer m_PhysicsLayer;

@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "app/LevelStartWatch.h"
+#include "app/MenuWatch.h"
 #include "engine/HeadlessDriver.h"
 #include "engine/Log.h"
 #include "engine/anim/animator/AnimationAssets.h"
@@ -156,6 +157,8 @@ int GameHost::Run() {
         watch.emplace(m_Game.World(), AppOptions::UntilResultSeconds, stop, [this] { return WinRecorded(); });
     std::optional<LevelStartWatch> levelStart;
     if (m_Options.Level) levelStart.emplace(m_Game.World(), *m_Options.Level, stop);
+    std::optional<MenuWatch> menu;
+    if (m_Options.UntilMenu) menu.emplace(m_Game.World(), stop);
     long frames = 0;
     if (m_Window) {
         frames = m_Window->Run(m_Options.Frames);

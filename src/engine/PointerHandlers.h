@@ -8,7 +8,7 @@ namespace Engine {
 
 struct PointerEventData {
     Vec2 Position;       // the pointer in screen pixels, origin bottom-left
-    Vec2 Delta;          // movement since the previous drag event, in screen pixels
+    Vec2 Delta;          // movement since the previous drag event, in screen pixels (wheel notches)
     Vec3 WorldPosition;  // the pointer in world units (on z = 0) where a world camera is involved
 };
 

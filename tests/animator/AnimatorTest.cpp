@@ -191,6 +191,16 @@ TEST_F(AnimatorTest, PlaySwitchesAtOnceWithoutBlending) {
     EXPECT_EQ(animator.CrossFadeCount(), 1);
 }
 
+// A form drawn in the frame its entrance starts must already show the entrance's first pose.
+TEST_F(AnimatorTest, PlayShowsTheFirstPoseBeforeTheNextUpdate) {
+    Animator& animator = Puppet();
+    Play(0.1f);
+    ASSERT_TRUE(animator.Play("Far"));
+    EXPECT_NEAR(BodyX(), 10, 1e-4f);
+    ASSERT_TRUE(animator.CrossFade("Idle", 1));
+    EXPECT_NEAR(BodyX(), 10, 1e-4f);  // a cross-fade starts from the shown pose
+}
+
 TEST_F(AnimatorTest, UnknownStateIsRefusedWithAWarningAndChangesNothing) {
     Animator& animator = Puppet();
     FrameworkTest::LogCapture log;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "animator/ShippedAssets.h"
@@ -60,7 +61,7 @@ TEST_F(ShippedAnimationsTest, ControllersHaveTheStatesTheGameAsksFor) {
 constexpr const char* ChestScene = R"({"objects": [
     {"name": "Chest", "components": [{"type": "Animator",
         "m_Controller": "Assets/GameMain/Animations/Treasure.controller.json", "m_UpdateMode": "Physics"}],
-     "children": [{"name": "Base"}, {"name": "Lid"}, {"name": "Glow"}]}
+     "children": [{"name": "Base"}, {"name": "Lid"}, {"name": "LidInside"}, {"name": "Glow"}]}
 ]})";
 
 TEST_F(ShippedAnimationsTest, SceneFileAnimatorBindsTheCurvesOfItsObject) {
@@ -80,8 +81,43 @@ TEST_F(ShippedAnimationsTest, SceneFileAnimatorBindsTheCurvesOfItsObject) {
 
     chest->Play("Open");
     for (int i = 0; i < 20; ++i) world.Frame(0.05f);
-    EXPECT_GT(world.Find("Chest/Lid")->GetTransform().LocalRotation().ZAngle(), 100);
+    EXPECT_FALSE(world.Find("Chest/Lid")->ActiveSelf());
+    EXPECT_TRUE(world.Find("Chest/LidInside")->ActiveSelf());
     EXPECT_TRUE(world.Find("Chest/Glow")->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Torches as a level places them: copies of one flickering animator, two of them at one place, and one
+// that starts at the clip's beginning.
+constexpr const char* TorchScene = R"({"objects": [
+    {"name": "A", "position": [-3, 2], "components": [{"type": "Animator", "m_StartAtPlace": true,
+        "m_Controller": "Assets/GameMain/Animations/Torch.controller.json"}], "children": [{"name": "Flame"}]},
+    {"name": "B", "position": [0, 2], "components": [{"type": "Animator", "m_StartAtPlace": true,
+        "m_Controller": "Assets/GameMain/Animations/Torch.controller.json"}], "children": [{"name": "Flame"}]},
+    {"name": "C", "position": [0, 2], "components": [{"type": "Animator", "m_StartAtPlace": true,
+        "m_Controller": "Assets/GameMain/Animations/Torch.controller.json"}], "children": [{"name": "Flame"}]},
+    {"name": "D", "position": [3, 2], "components": [{"type": "Animator",
+        "m_Controller": "Assets/GameMain/Animations/Torch.controller.json"}], "children": [{"name": "Flame"}]}
+]})";
+
+TEST_F(ShippedAnimationsTest, TorchesStartTheirFlickerWhereTheyStandSoNeighboursAreNotInStep) {
+    FrameworkTest::LogCapture log;  // the bare torches lack the glow and core the clip also moves
+    SceneLoader loader(world, types,
+                       [](std::string_view) -> const Json& { throw std::runtime_error("none"); });
+    loader.LoadScene(Json::parse(TorchScene), "Torches.json", 1);
+    auto at = [&](const char* name) { return world.Find(name)->GetComponent<Animator>()->NormalizedTime(); };
+    EXPECT_GT(std::fabs(at("A") - at("B")), 0.05f);
+    EXPECT_EQ(at("B"), at("C")) << "the same place, the same start: a scene looks alike on every load";
+    EXPECT_EQ(at("D"), 0);
+    world.Frame(0.5f);
+    auto flame = [&](const char* name) {
+        return world.Find(std::string(name) + "/Flame")->GetTransform().LocalScale();
+    };
+    EXPECT_NE(flame("A").y, flame("B").y);
+    EXPECT_NE(flame("B").y, 1) << "the flame moves";
 }
 
 }  // namespace

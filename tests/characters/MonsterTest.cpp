@@ -9,6 +9,8 @@
 
 #include "characters/CharacterRig.h"
 #include "mechanisms/EventTally.h"
+
+using MechanismTest::EventTally;
 #include "game/characters/MonsterElement.h"
 #include "game/play/ElementEvents.h"
 
@@ -184,7 +186,7 @@ TEST_F(MonsterTest, AMonsterKillsAHuntedMonsterItTouchesAndLeavesOthersAlone) {
     Stage(Instance("Ogre", "Ogre", 0, 0) + "," + Instance("Goblin", "Goblin", 2.5f, 0));
     MonsterElement& ogre = Monster("Ogre");
     MonsterElement& goblin = Monster("Goblin");
-    MechanismTest::EventTally<GameMain::MonsterElementEventArgs> reported(m_Event);
+    EventTally<GameMain::MonsterElementEventArgs> reported(m_Event);
     ogre.UpdateAttack();
     for (int i = 0; i < 200 && !goblin.IsDead(); ++i) Frames(1);
     ASSERT_TRUE(goblin.IsDead());
@@ -197,10 +199,23 @@ TEST_F(MonsterTest, AMonsterKillsAHuntedMonsterItTouchesAndLeavesOthersAlone) {
     EXPECT_EQ(reported.Count(), 0);  // a fight is settled without the level
 }
 
+TEST_F(MonsterTest, ADeadMonsterIsNeitherAContactNorAnObstacleForTheLiving) {
+    Stage(Instance("Hero", "Role", -3, 0) + "," + Instance("Goblin", "Goblin", 0, 0));
+    MonsterElement& goblin = Monster("Goblin");
+    goblin.SetDead();
+    goblin.DisableInteraction();
+    EventTally<GameMain::RoleElementEventArgs> reported(m_Event);
+    RoleElement& hero = Element<RoleElement>("Hero");
+    hero.MoveTo(Vec3{3, 0.5f, 0});
+    Seconds(4);
+    EXPECT_GT(hero.GetTransform().Position().x, 2.9f);
+    EXPECT_EQ(reported.Count(), 0);
+}
+
 TEST_F(MonsterTest, TouchingTheHeroIsReportedWithTheHeroAsTarget) {
     Stage(Instance("Goblin", "Goblin", 0, 0) + "," + Instance("Hero", "Role", 2, 0));
     const GameMain::BaseInteractionElement* target = nullptr;
-    MechanismTest::EventTally<GameMain::MonsterElementEventArgs> reported(m_Event);
+    EventTally<GameMain::MonsterElementEventArgs> reported(m_Event);
     reported.OnRecord = [&](const GameMain::MonsterElementEventArgs& e) { target = e.TargetElement(); };
     Monster("Goblin").UpdateAttack();
     for (int i = 0; i < 200 && !target; ++i) Frames(1);

@@ -1,6 +1,8 @@
 // The chapter list in the booted game: each card shows its slots as passed, current or locked from the
 // saved progress, the list opens near the current chapter, a slot's button starts its level (only where
-// the list shows it) and the close button fades the list out.
+// the list shows it), a lock shakes when tapped and the close button fades the list out.
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -13,6 +15,7 @@
 #include "forms_menu/MenuRig.h"
 #include "game/ui/forms/ChapterForm.h"
 #include "game/ui/forms/ChapterItem.h"
+#include "game/ui/SoundExtension.h"
 #include "game/ui/forms/MainForm.h"
 
 namespace FormsMenuTest {
@@ -198,6 +201,31 @@ TEST_F(ChapterFormTest, ALevelButtonHalfOutOfTheListStartsItsLevelOnlyFromItsHal
     Tap(Engine::Vec2{slot.Center().x, slot.y + slot.height * 0.25f});
     ASSERT_TRUE(RunUntil(sceneChange, 5));
     EXPECT_EQ(Data().CurrentLevel, 5);
+}
+
+TEST_F(ChapterFormTest, ATappedLockShakesWithItsSoundAndStartsNothing) {
+    GameMain::SoundService sound(m_Game->Sound());
+    m_Game->SetSoundService(&sound);
+    BootToMenu();
+    ChapterForm* form = OpenChapters();
+    ASSERT_TRUE(form);
+    Engine::SceneObject& lock = Slot(*Cards(*form).at(1), 3, "Lock");
+    ASSERT_TRUE(lock.ActiveInHierarchy());
+    auto degrees = [&] { return lock.GetTransform().LocalRotation().ZAngle(); };
+    Tap(lock);
+    float swing = 0;
+    for (float t = 0; t < ChapterItem::ShakeSeconds; t += Dt) {
+        Frame();
+        swing = std::max(swing, std::fabs(degrees()));
+    }
+    EXPECT_GT(swing, ChapterItem::ShakeDegrees / 2);
+    Seconds(0.1f);
+    EXPECT_NEAR(degrees(), 0, 1e-3f) << "upright again";
+    EXPECT_EQ(Procedure(), "GameMain::ProcedureMenu");
+    // The lock's sound has its row and its file.
+    EXPECT_THAT(m_Log.Lines(), testing::Not(testing::Contains(testing::HasSubstr("Locked"))));
+    EXPECT_THAT(m_Log.Lines(), testing::Not(testing::Contains(testing::HasSubstr("UI sound"))));
+    m_Game->SetSoundService(nullptr);
 }
 
 TEST_F(ChapterFormTest, CloseFadesTheListOut) {

@@ -1,7 +1,8 @@
 // The menu, the chapter list and the in-game form as a player sees them, drawn offscreen by the real window
 // driver over the booted game, with a few pixels checked where each form puts its colours. With
 // PINFALL_FORMS_SCREENSHOTS set to a folder, the pictures are also written there (menu.png, chapters.png,
-// chapters-scrolled.png, chapters-unheaded.png, game-form.png, skins-new.png, skins-owned.png).
+// chapters-scrolled.png, chapters-unheaded.png, game-form.png, skins-new.png, skins-owned.png,
+// story.png, story-turning.png, wipe-half.png).
 #include <cmath>
 #include <cstdlib>
 
@@ -12,6 +13,7 @@
 #include "game/ui/forms/GameForm.h"
 #include "game/ui/forms/MainForm.h"
 #include "game/ui/forms/RoleForm.h"
+#include "game/ui/forms/StoryForm.h"
 
 namespace FormsMenuTest {
 namespace {
@@ -161,6 +163,42 @@ TEST_F(FormPicturesTest, SkinList) {
     ASSERT_TRUE(owned);
     EXPECT_TRUE(Near(At(*owned, 800, 360 + 40), "#FFF6E0")) << "the first card no longer shines";
     EXPECT_TRUE(Near(At(*owned, 800, 360 + 2 * 340 + 150), "#7CCB5B")) << "the third card's buy button";
+}
+
+// The story book at rest on the newest page, then halfway through turning back a page.
+TEST_F(FormPicturesTest, StoryBook) {
+    ASSERT_TRUE(m_Driver) << "no offscreen GL ES 3.0 window";
+    m_Game->Start();
+    ASSERT_TRUE(RunUntilShown(UIFormId::Main));
+    Data().FinishedLevel = 8;
+    Form<GameMain::MainForm>(UIFormId::Main)->OnClickStoryButton();
+    ASSERT_TRUE(RunUntilShown(UIFormId::Story));
+    std::optional<Engine::Image> resting = Picture("story.png");
+    ASSERT_TRUE(resting);
+    EXPECT_TRUE(Near(At(*resting, 540, 1500), "#FFF8E7")) << "the page";
+    EXPECT_TRUE(Near(At(*resting, 170, 1720), "#FF9F1C")) << "the left arrow";
+
+    Form<GameMain::StoryForm>(UIFormId::Story)->OnClickLeftButton();
+    m_Driver->Run(15);
+    std::optional<Engine::Image> turning = Picture("story-turning.png");
+    ASSERT_TRUE(turning);
+    EXPECT_TRUE(Near(At(*turning, 520, 1500), "#EAD3A4")) << "the turning page's free edge halfway across";
+}
+
+// The scene change's curtain over the menu, halfway shut: lines from both sides cover part of each row.
+TEST_F(FormPicturesTest, SceneWipeHalfway) {
+    ASSERT_TRUE(m_Driver) << "no offscreen GL ES 3.0 window";
+    m_Game->Start();
+    ASSERT_TRUE(RunUntilShown(UIFormId::Main));
+    GameMain::UIExtension::OpenUIForm(m_UI->Manager(), UIFormId::SceneWait);
+    m_Driver->Run(16);
+    std::optional<Engine::Image> wipe = Picture("wipe-half.png");
+    ASSERT_TRUE(wipe);
+    int covered = 0, samples = 0;
+    for (int y = 0; y < 1920; y += 40)
+        for (int x = 0; x < 1080; x += 40, ++samples) covered += Near(At(*wipe, x, y), "#1E2A3A");
+    EXPECT_GT(covered, samples / 5) << "lines have come in";
+    EXPECT_LT(covered, samples * 4 / 5) << "the menu still shows between them";
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The main menu in the booted game: Play picks the level to start, the other buttons open their forms and
-// the chat link, and the entrance animation plays only while the launch flag asks for it.
+// the chat link, the entrance animation plays only while the launch flag asks for it, and at rest the menu
+// keeps moving.
+#include <cmath>
+
 #include "engine/anim/animator/Animator.h"
+#include "engine/ui/RectTransform.h"
 #include "forms_menu/MenuRig.h"
 #include "framework/datanode/DataNode.h"
 #include "game/shell/Constant.h"
@@ -60,8 +64,19 @@ TEST_F(MainFormTest, EntrancePlaysOnTheFirstOpeningAfterLaunchAndNotOnTheWayBack
     EXPECT_FALSE(Node().Get<bool>(GameMain::Constant::Game::NeedPlayMainFormAnimation, true))
         << "the menu consumes the launch flag";
     Seconds(1.5f);
-    EXPECT_FALSE(Animator()->IsPlaying());
+    EXPECT_FALSE(EntrancePlaying());
+    EXPECT_EQ(Animator()->CurrentStateName(), MainForm::RestState) << "the entrance hands over to the rest";
     EXPECT_FLOAT_EQ(LogoScale(), 1);
+    // At rest Play breathes and the clouds drift: nothing on the menu stands frozen.
+    auto play = [&] { return Find(*Menu(), "PlayButton")->GetTransform().LocalScale().x; };
+    auto cloud = [&] {
+        return Find(*Menu(), "CloudLeft")->GetComponent<Engine::RectTransform>()->AnchoredPosition();
+    };
+    const float breath = play();
+    const Engine::Vec2 drift = cloud();
+    Seconds(0.7f);
+    EXPECT_GT(std::fabs(play() - breath), 0.02f);
+    EXPECT_GT(Engine::Vec2::Distance(cloud(), drift), 5);
 
     // Without a level procedure, a loaded level leads straight back to the menu.
     Tap(*Find(*Menu(), "PlayButton"));
@@ -119,7 +134,8 @@ TEST_F(MainFormTest, ButtonsOpenTheirFormsAndTheChatLink) {
             << c.Button << " asks for " << c.Asset;
         Seconds(0.1f);
         // The form covers the menu; the next button is tapped on the menu again.
-        if (Framework::UIFormLogic* form = m_UI->Manager().GetUIForm(c.Asset)) m_UI->Manager().CloseUIForm(*form);
+        if (Framework::UIFormLogic* form = m_UI->Manager().GetUIForm(c.Asset))
+            m_UI->Manager().CloseUIForm(*form);
         Frame();
     }
 

@@ -96,8 +96,12 @@ TEST_F(MechanismDrawingTest, EveryPieceIsDrawnWhereItStandsAndTheHintSwipesOverT
     EXPECT_LT(coin.b, 0.4f);
     EXPECT_GT(Drawn(image, {-0.65f, -2.6f}, {-0.05f, -2.3f}), 40);  // stones
     EXPECT_GT(Drawn(image, {0.5f, -2.55f}, {1.9f, -1.6f}), 600);    // the closed chest
-    // The opened chest's lid stands up to the left of its hinge, and its glow shows above the base.
-    EXPECT_GT(Drawn(image, {2.0f, -1.9f}, {2.6f, -0.8f}), 60);
+    // The opened chest shows the dark inside of its lid standing on the rear edge, where the shut lid's
+    // lighter front was, and its glow above the base.
+    const Color inside = At(image, {2.82f, -1.6f});
+    EXPECT_GT(inside.r, 0.4f);
+    EXPECT_LT(inside.r, 0.65f);
+    EXPECT_LT(inside.b, 0.2f);
     const Color glow = At(image, {3.0f, -1.45f});
     EXPECT_GT(glow.r, 0.8f);
     EXPECT_LT(glow.b, glow.g);  // warm, not sky

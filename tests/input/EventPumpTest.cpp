@@ -51,6 +51,17 @@ protected:
         e.tfinger.x = x, e.tfinger.y = y, e.tfinger.fingerId = finger, e.tfinger.touchId = touch;
         return e;
     }
+    static SDL_Event Wheel(float notches, int x, int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL,
+                           Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = static_cast<Sint32>(notches);
+        e.wheel.preciseY = notches;
+        e.wheel.direction = direction;
+        e.wheel.which = which;
+        e.wheel.mouseX = x, e.wheel.mouseY = y;
+        return e;
+    }
     static SDL_Event Key(SDL_Scancode code, Uint8 repeat = 0) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -118,6 +129,31 @@ TEST_F(EventPumpTest, EchoesAndOtherButtonsAreNotPointers) {
     Push(Finger(SDL_FINGERDOWN, 0.5f, 0.5f, 1, SDL_MOUSE_TOUCHID));               // a mouse echoed as a touch
     Push(Mouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_BUTTON_RIGHT));
     EXPECT_TRUE(Drain().empty());
+}
+
+TEST_F(EventPumpTest, TheWheelTurnsWhereTheMouseIs) {
+    struct Case {
+        const char* What;
+        SDL_Event Event;
+        bool Expected;
+        float Notches;
+    } cases[] = {
+        {"towards the user", Wheel(-2, 100, 80), true, -2},
+        {"half a notch away", Wheel(0.5f, 100, 80), true, 0.5f},
+        {"a flipped wheel told the other way", Wheel(1, 100, 80, SDL_MOUSEWHEEL_FLIPPED), true, -1},
+        {"a touch pad's echo", Wheel(1, 100, 80, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID), false, 0},
+        {"a sideways turn only", Wheel(0, 100, 80), false, 0},
+    };
+    for (const Case& c : cases) {
+        Push(c.Event);
+        auto events = Drain();
+        ASSERT_EQ(events.size(), c.Expected ? 1u : 0u) << c.What;
+        if (!c.Expected) continue;
+        EXPECT_EQ(events[0].Type, T::Scroll) << c.What;
+        EXPECT_EQ(events[0].Scroll, (Vec2{0, c.Notches})) << c.What;
+        EXPECT_EQ(events[0].ViewPosition, (Vec2{100, 400})) << c.What;
+        EXPECT_FALSE(events[0].Pressed) << c.What;
+    }
 }
 
 TEST_F(EventPumpTest, KeysWithAMeaning) {

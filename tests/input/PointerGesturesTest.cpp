@@ -143,6 +143,19 @@ TEST_F(PointerGesturesTest, MouseReleaseKeepsTheHoverAndFingerReleaseExits) {
     }
 }
 
+TEST_F(PointerGesturesTest, TheWheelTurnsTheElementUnderItButNeverDuringAPress) {
+    m_Pointer.Scroll({150, 50}, {0, -1}, 0);
+    EXPECT_THAT(m_Recorder.Types(), ::testing::ElementsAre(G::Enter, G::Scroll));
+    EXPECT_EQ(m_Recorder.Events[1].Target, m_Board.Right.get());
+    EXPECT_EQ(m_Recorder.Events[1].Delta, (Vec2{0, -1}));
+    m_Recorder.Events.clear();
+    m_Pointer.Press({50, 50}, 0.1);
+    m_Pointer.Scroll({50, 50}, {0, 1}, 0.15);  // a wheel turned during a drag would fight it
+    m_Pointer.Release({50, 50}, 0.2, false);
+    m_Pointer.Scroll({50, 150}, {0, 1}, 0.3);  // over nothing
+    EXPECT_EQ(m_Recorder.Count(G::Scroll), 0);
+}
+
 TEST_F(PointerGesturesTest, CancelEndsTheDragWithoutATap) {
     m_Pointer.Press({50, 50}, 0);
     m_Pointer.Move({80, 50}, 0.1);

@@ -1,8 +1,10 @@
 // Coins: what their contacts report, and the victory flight that takes them one by one into the hero.
+#include <cmath>
 #include <map>
 #include <vector>
 
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "game/mechanisms/CoinElement.h"
 #include "game/mechanisms/StoneElement.h"
 #include "game/play/ElementEvents.h"
@@ -67,6 +69,20 @@ TEST_F(CoinRig, CoinsTouchingEachOtherOrPlainWallsReportNothing) {
     Wall("Wall", {-0.3f, 0}, {0.4f, 2}, "Untagged");
     Frames(3);
     EXPECT_EQ(m_Reports.Count(), 0);
+}
+
+// A coin that drops onto the floor with a sideways push stops close by, so coins poured onto a ledge lie
+// where the player saw them fall instead of rolling off it (or onto a lift that flings them).
+TEST_F(CoinRig, ACoinPushedSidewaysOntoTheFloorStopsCloseBy) {
+    physics.SetGravity({0, -9.81f});
+    Wall("Floor", {0, -0.4f}, {40, 0.4f}, "Untagged");
+    CoinElement& coin = MakeCoin({0, 0.6f});
+    Frames(2);  // into the physics world
+    coin.Owner().GetComponent<RigidBody>()->SetVelocity({2, 0, 0});
+    Seconds(3);
+    const RigidBody& body = *coin.Owner().GetComponent<RigidBody>();
+    EXPECT_LT(coin.GetTransform().Position().x, 2);  // a rolling coin is 4 away and still going
+    EXPECT_LT(std::abs(body.Velocity().x), 0.05f);
 }
 
 TEST_F(CoinRig, WithoutActiveCoinsTheFlightEndsAtOnce) {

@@ -1,5 +1,5 @@
-// The treasure: its contacts reach the level before the contact handler returns, its "Open" state swings
-// the lid, and the dissolve drives "_Clip" on the renderers it had when it was made.
+// The treasure: its contacts reach the level before the contact handler returns, its "Open" state folds
+// the lid back, and the dissolve drives "_Clip" on the renderers it had when it was made.
 #include "engine/anim/animator/Animator.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/scene/ShapeRenderer.h"
@@ -44,15 +44,22 @@ TEST_F(TreasureRig, AContactIsDeliveredBeforeTheBusNextDispatches) {
     EXPECT_EQ(m_Reports.Count(), 1);
 }
 
-TEST_F(TreasureRig, OpenSwingsTheLidBackAndShowsTheGlow) {
+TEST_F(TreasureRig, OpenFoldsTheLidBackShowingItsInsideAndTheGlow) {
     auto& treasure = *Spawn("Treasure", {0, 0}).GetComponent<TreasureElement>();
-    Transform& lid = *treasure.GetTransform().Find("Lid");
+    SceneObject& lid = treasure.GetTransform().Find("Lid")->Owner();
+    SceneObject& inside = treasure.GetTransform().Find("LidInside")->Owner();
     SceneObject& glow = treasure.GetTransform().Find("Glow")->Owner();
     Seconds(0.2f);
+    EXPECT_TRUE(lid.ActiveSelf());
+    EXPECT_FALSE(inside.ActiveSelf());
     EXPECT_FALSE(glow.ActiveSelf());
     treasure.PlayAnimation("Open");
     Seconds(0.8f);
-    EXPECT_NEAR(lid.LocalRotation().ZAngle(), 110, 0.5f);
+    // The closed lid is gone, not left standing on its hinge; its inside stands at full height.
+    EXPECT_FALSE(lid.ActiveSelf());
+    EXPECT_TRUE(inside.ActiveSelf());
+    EXPECT_NEAR(inside.GetTransform().LocalScale().y, 1, 1e-3f);
+    EXPECT_NEAR(inside.GetTransform().LocalRotation().ZAngle(), 0, 1e-3f);
     EXPECT_TRUE(glow.ActiveSelf());
 }
 

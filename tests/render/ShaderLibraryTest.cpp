@@ -29,9 +29,9 @@ protected:
 
 TEST_F(ShaderLibraryTest, TheGamesShadersAllBuild) {
     ShaderLibrary library;
-    EXPECT_EQ(library.LoadFolder(PINFALL_SOURCE_ASSET_DIR "/GameMain/Shaders"), 6);
+    EXPECT_EQ(library.LoadFolder(PINFALL_SOURCE_ASSET_DIR "/GameMain/Shaders"), 7);
     for (const char* name : {"Sprite", "Blit", "Custom/Dissolve", "Custom/FluidSplat", "Custom/Fluid",
-                             "Custom/Metaballs_Lava"})
+                             "Custom/Metaballs_Lava", "Custom/SceneWipe"})
         EXPECT_TRUE(library.Find(name)) << name;
     EXPECT_FALSE(library.Find("Custom/Missing"));
     EXPECT_FALSE(library.CreateMaterial("Custom/Missing"));

@@ -26,7 +26,7 @@ constexpr const char* Scene = R"({"objects": [
     {"name": "Hero", "children": [{"name": "SkinRoot1", "components": [{"type": "Animator"}]}]},
     {"name": "Chest", "components": [{"type": "Animator",
         "m_Controller": "Assets/GameMain/Animations/Treasure.controller.json"}],
-     "children": [{"name": "Base"}, {"name": "Lid"}, {"name": "Glow"}]},
+     "children": [{"name": "Base"}, {"name": "Lid"}, {"name": "LidInside"}, {"name": "Glow"}]},
     {"name": "Opening", "components": [{"type": "TimelinePlayer",
         "m_Asset": "Assets/GameMain/Timelines/Opening.timeline.json", "m_WrapMode": "Hold",
         "m_Bindings": [{"Track": "HeroRoot", "Object": "Hero/SkinRoot1"}, {"Track": "Hero", "Object": "Hero"},
@@ -87,7 +87,8 @@ TEST_F(TimelineSceneTest, SceneFilePlayersPlayOnCreateUnlessSwitchedOffFirst) {
     EXPECT_NEAR(opening.Time(), 2.8, 1e-5);
     EXPECT_NEAR(world.Find("Hero")->GetTransform().LocalPosition().x, 0, 1e-5f);
     // The chest's own controller still runs; the track, evaluated after it, wins.
-    EXPECT_NEAR(world.Find("Chest/Lid")->GetTransform().LocalRotation().ZAngle(), 110, 1e-3f);
+    EXPECT_TRUE(world.Find("Chest/LidInside")->ActiveSelf());
+    EXPECT_FALSE(world.Find("Chest/Lid")->ActiveSelf());
 }
 
 }  // namespace

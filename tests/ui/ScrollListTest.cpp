@@ -134,6 +134,37 @@ TEST_F(ScrollListTest, AFlingCoastsAndSlowsToAStop) {
     EXPECT_LE(ActiveChildren(), 5);
 }
 
+TEST_F(ScrollListTest, TheWheelCoastsTheListItsStepsPerNotchThroughTheInputPath) {
+    Input input;
+    GestureDispatcher dispatcher;
+    m_UI.AttachRaycaster(input.Raycasters());
+    input.SetListener(&dispatcher);
+    for (const auto& cell : m_List->VisibleCells()) cell.Object->AddComponent<Button>();
+    auto turn = [&](float notches) {
+        input.HandleEvent(PlatformEvent::Wheel({540, 900}, Screen, {0, notches}, 0));
+        for (int i = 0; i < 300; ++i) Frame();
+    };
+    turn(-2);  // two notches towards the user: the later rows come up, past a cell's button
+    EXPECT_NEAR(m_List->ScrollOffset(), 320, 1);
+    EXPECT_EQ(m_List->Velocity(), 0);
+    turn(1);
+    EXPECT_NEAR(m_List->ScrollOffset(), 160, 1);
+    turn(5);
+    EXPECT_EQ(m_List->ScrollOffset(), 0) << "the top stops the list";
+    m_UI.DetachRaycaster();
+
+    SceneObject& still = Load(R"({"name": "Still", "components": [
+        {"type": "RectTransform", "m_SizeDelta": [800, 1000]},
+        {"type": "ScrollList", "m_CellHeight": 200, "m_Inertia": false, "m_WheelStep": 100}]})",
+                              RootCanvas("Other"));
+    auto& list = *still.GetComponent<ScrollList>();
+    list.SetCellFactory([this](Transform& parent) { return &m_World.CreateObject("Row", &parent); });
+    list.SetTotalCount(20);
+    list.RefillCells();
+    list.OnScroll({{540, 960}, {0, -3}, {}});
+    EXPECT_EQ(list.ScrollOffset(), 300) << "without inertia the notches move the list at once";
+}
+
 TEST_F(ScrollListTest, ADragThroughTheInputPathReachesTheListPastAButtonInACell) {
     Input input;
     GestureDispatcher dispatcher;

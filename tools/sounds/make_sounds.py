@@ -117,6 +117,10 @@ def main():
         "UI/UISounds/PageTurn.wav": noise(0.2, 0.25, 0.2, seed=5),
         "UI/UISounds/CoinSpend.wav": seq(tone(note("E6"), 0.07, 0.25), tone(note("G6"), 0.07, 0.25),
                                          tone(note("C7"), 0.3, 0.25, release=0.25)),
+        # Two dull knocks of a shut lock.
+        "UI/UISounds/Locked.wav": seq(mix(tone(190, 0.07, 0.4, attack=0.002, release=0.05, shape="triangle"),
+                                          noise(0.05, 0.2, 0.5, seed=6)),
+                                      tone(150, 0.09, 0.35, attack=0.002, release=0.07, shape="triangle")),
     }
     for name, samples in sounds.items():
         write_wav(ASSETS / name, samples)

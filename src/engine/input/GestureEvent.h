@@ -17,6 +17,7 @@ enum class GestureType {
     DragEnd,    // released or cancelled while dragging
     Enter,      // the pointer came over the target
     Exit,       // the pointer left the target (or, for touch, the finger lifted)
+    Scroll,     // a mouse wheel turned over the target; Delta: notches, y up
 };
 
 struct GestureEvent {
@@ -24,7 +25,7 @@ struct GestureEvent {
     Ref<Object> Target;  // never none when delivered
     Vec2 Position;       // the pointer in screen (view) pixels, origin lower-left
     Vec2 PressPosition;  // where the pointer went down
-    Vec2 Delta;          // Drag only: movement since the previous Drag, in screen pixels
+    Vec2 Delta;          // Drag: movement since the previous Drag, in screen pixels; Scroll: notches
     double Time = 0;     // seconds, the clock of the events fed in
 };
 

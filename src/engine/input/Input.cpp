@@ -25,6 +25,9 @@ void Input::HandleEvent(const PlatformEvent& e) {
         case PlatformEventType::PointerCancel:
             m_Pointer.Cancel(e.Time);
             break;
+        case PlatformEventType::Scroll:
+            m_Pointer.Scroll(e.ViewPosition, e.Scroll, e.Time);
+            break;
         case PlatformEventType::Back:
             m_BackPressed = true;
             break;

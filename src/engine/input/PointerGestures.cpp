@@ -39,6 +39,13 @@ void PointerGestures::Cancel(double time) {
     EndPress(time, false, true);
 }
 
+void PointerGestures::Scroll(Vec2 position, Vec2 notches, double time) {
+    if (m_State != State::Up) return;
+    m_Position = position;
+    Hover(m_HitTest(position), time);
+    Emit(GestureType::Scroll, m_Hovered, time, notches);
+}
+
 void PointerGestures::EndPress(double time, bool tap, bool leaves) {
     bool dragging = m_State == State::Dragging;
     m_State = State::Up;

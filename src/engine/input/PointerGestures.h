@@ -38,6 +38,8 @@ public:
     void Release(Vec2 position, double time, bool leaves);
     // Ends the gesture without a tap, as if the pointer had vanished.
     void Cancel(double time);
+    // A mouse wheel turned by `notches` over `position`; ignored while pressed, so it never fights a drag.
+    void Scroll(Vec2 position, Vec2 notches, double time);
 
     bool IsPressed() const { return m_State != State::Up; }
     bool IsDragging() const { return m_State == State::Dragging; }

@@ -79,6 +79,7 @@ void PhysicsPointerRaycaster::OnGesture(const GestureEvent& gesture) {
             break;
         case GestureType::DragBegin:
         case GestureType::DragEnd:
+        case GestureType::Scroll:  // nothing in a level turns with the wheel
             break;
     }
 }

@@ -29,6 +29,8 @@ bool EventPump::Translate(const SDL_Event& e, PlatformEvent& out) {
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
             return TranslateMouse(e, out);
+        case SDL_MOUSEWHEEL:
+            return TranslateWheel(e, out);
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:
@@ -60,6 +62,18 @@ bool EventPump::TranslateMouse(const SDL_Event& e, PlatformEvent& out) {
     Vec2 point{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
     auto type = e.type == SDL_MOUSEBUTTONDOWN ? PlatformEventType::PointerDown : PlatformEventType::PointerUp;
     return Pointer(type, Owner::Mouse, point, Seconds(e), out);
+}
+
+bool EventPump::TranslateWheel(const SDL_Event& e, PlatformEvent& out) {
+    if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
+    const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    const Vec2 notches{e.wheel.preciseX * flip, e.wheel.preciseY * flip};
+    const ViewLayout& layout = m_Window.Layout();
+    const Vec2 position =
+        layout.WindowToView({static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)});
+    if ((notches.x == 0 && notches.y == 0) || !layout.Contains(position)) return false;
+    out = PlatformEvent::Wheel(position, layout.ViewSize(), notches, Seconds(e));
+    return true;
 }
 
 bool EventPump::TranslateFinger(const SDL_Event& e, PlatformEvent& out) {

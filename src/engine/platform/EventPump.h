@@ -1,5 +1,5 @@
-// Turns SDL's events into PlatformEvents: mouse and touch merged into one pointer, keys with a meaning,
-// focus and lifetime changes. Owned by the host next to the Window it reads, which must outlive it.
+// Turns SDL's events into PlatformEvents: mouse and touch merged into one pointer, the mouse wheel, keys
+// with a meaning, focus and lifetime changes. Owned by the host next to the Window it reads, which must outlive it.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,7 @@ private:
 
     bool Translate(const SDL_Event& e, PlatformEvent& out);
     bool TranslateMouse(const SDL_Event& e, PlatformEvent& out);
+    bool TranslateWheel(const SDL_Event& e, PlatformEvent& out);
     bool TranslateFinger(const SDL_Event& e, PlatformEvent& out);
     bool TranslateKey(const SDL_Event& e, PlatformEvent& out);
     bool TranslateWindow(const SDL_Event& e, PlatformEvent& out);

@@ -83,6 +83,7 @@ std::unique_ptr<Font> Font::LoadDefault(const std::filesystem::path& assetRoot, 
                    assetRoot.string(), PINFALL_BUILD_FONT_DIR);
         return nullptr;
     }
+    for (const std::string& file : files) Log::Debug("Font: drawing with '{0}'", file);
     return Load(files, pixelSize);
 }
 

@@ -5,7 +5,7 @@
 namespace Engine {
 
 GlyphAtlas::GlyphAtlas(int size)
-    : m_Texture(Texture::Create(size, size, TextureFormat::Alpha, true)), m_Size(size) {
+    : m_Texture(Texture::Create(size, size, TextureFormat::Alpha, false)), m_Size(size) {
     std::vector<std::uint8_t> clear(static_cast<size_t>(size * size), 0);
     m_Texture->Update(0, 0, size, size, clear.data());
 }

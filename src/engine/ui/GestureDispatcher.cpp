@@ -59,6 +59,9 @@ void GestureDispatcher::OnGesture(const GestureEvent& gesture) {
         case GestureType::Exit:
             Deliver<IPointerExitHandler>(object, [&](auto& h) { h.OnPointerExit(data); });
             break;
+        case GestureType::Scroll:
+            Deliver<IScrollHandler>(object, [&](auto& h) { h.OnScroll(data); });
+            break;
     }
 }
 

@@ -56,6 +56,20 @@ void ScrollList::OnEndDrag(const PointerEventData&) {
     if (!m_Inertia) m_Velocity = 0;
 }
 
+void ScrollList::OnScroll(const PointerEventData& data) {
+    if (m_Dragging) return;
+    // Turning the wheel towards the user brings the later rows up, as a finger pushing up does.
+    const float distance = -data.Delta.y * m_WheelStep;
+    if (!m_Inertia || !HasDecay()) {
+        m_Offset += distance;
+        Layout(false);
+        return;
+    }
+    // The speed from which coasting covers exactly `distance`; notches in the same direction add up.
+    const float speed = distance * -std::log(m_DecelerationRate);
+    m_Velocity = m_Velocity * speed > 0 ? m_Velocity + speed : speed;
+}
+
 void ScrollList::OnUpdate() {
     float dt = GetTime().UnscaledDeltaTime;
     if (dt <= 0) return;
@@ -69,8 +83,11 @@ void ScrollList::OnUpdate() {
 }
 
 void ScrollList::Coast(float dt) {
-    m_Offset += m_Velocity * dt;
-    m_Velocity *= std::pow(m_DecelerationRate, dt);
+    const float decay = std::pow(m_DecelerationRate, dt);
+    // The distance a speed decaying so covers over dt exactly, so a flick or a notch travels as far at any
+    // frame rate.
+    m_Offset += HasDecay() ? m_Velocity * (1 - decay) / -std::log(m_DecelerationRate) : m_Velocity * dt;
+    m_Velocity *= decay;
     float max = MaxOffset(MeasureViewport().Height);
     if (std::fabs(m_Velocity) < 1 || m_Offset <= 0 || m_Offset >= max) m_Velocity = 0;
     Layout(false);

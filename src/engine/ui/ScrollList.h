@@ -1,6 +1,7 @@
 // A vertical list of many rows that keeps only the visible cells alive: cells are made from one template
 // (or a factory), reused as they scroll out of view, and filled by index through ScrollCellIndex on the
-// cell's components. Dragged with inertia, jumped to a cell at once, refreshed on request. A component on
+// cell's components. Dragged with inertia, turned by the mouse wheel, jumped to a cell at once, refreshed
+// on request. A component on
 // the list's viewport object; the cells are its children and belong to it.
 #pragma once
 
@@ -26,7 +27,8 @@ public:
 class ScrollList final : public Component,
                          public IBeginDragHandler,
                          public IDragHandler,
-                         public IEndDragHandler {
+                         public IEndDragHandler,
+                         public IScrollHandler {
 public:
     // Makes one cell under `parent`; none when it cannot. Without a factory, cells are copies of
     // m_CellTemplate made through the UISystem's template source.
@@ -54,6 +56,9 @@ public:
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
     void OnEndDrag(const PointerEventData& data) override;
+    // Each notch moves the list m_WheelStep units, coasting there when the list has inertia; ignored
+    // while a drag holds the list.
+    void OnScroll(const PointerEventData& data) override;
 
     std::string_view TypeName() const override { return "ScrollList"; }
 
@@ -79,6 +84,7 @@ private:
     void Place(SceneObject& cell, int index);
     static void Fill(SceneObject& cell, int index);
     void Coast(float dt);
+    bool HasDecay() const { return m_DecelerationRate > 0 && m_DecelerationRate < 1; }
 
     std::string m_CellTemplate;
     float m_CellHeight = 200;
@@ -87,6 +93,7 @@ private:
     float m_PaddingBottom = 0;
     bool m_Inertia = true;
     float m_DecelerationRate = 0.135f;  // share of the speed left after one second of coasting
+    float m_WheelStep = 160;            // list units one wheel notch moves
     int m_TotalCount = 0;
 
     CellFactory m_Factory;

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UISway.h"
 
 namespace Engine {
 
@@ -58,6 +59,10 @@ void RegisterUIComponents(TypeRegistry& types) {
         .Field("m_BlocksRaycasts", &CanvasGroup::m_BlocksRaycasts);
     types.Register<GraphicRaycaster>("GraphicRaycaster");
     types.Register<RectMask>("RectMask");
+    types.Register<UISway>("UISway")
+        .Field("m_Offset", &UISway::m_Offset)
+        .Field("m_Period", &UISway::m_Period)
+        .Field("m_Phase", &UISway::m_Phase);
     types.Register<Graphic>("Graphic")
         .Field("m_Color", &Graphic::m_Color)
         .Field("m_RaycastTarget", &Graphic::m_RaycastTarget);
@@ -77,7 +82,11 @@ void RegisterUIComponents(TypeRegistry& types) {
         .Field("m_OutlineWidth", &UIImage::m_OutlineWidth)
         .Field("m_ShadowColor", &UIImage::m_ShadowColor)
         .Field("m_ShadowOffset", &UIImage::m_ShadowOffset)
-        .Field("m_ShadowSoftness", &UIImage::m_ShadowSoftness);
+        .Field("m_ShadowSoftness", &UIImage::m_ShadowSoftness)
+        .Field("m_Material", &UIImage::m_Material,
+               [](const Json& j, UIMaterial& material, const FieldContext& ctx) {
+                   FieldCodec<std::string>::Read(j, material.m_ShaderName, ctx);
+               });
     types.Register<Text>("Text")
         .Inherit("Graphic")
         .Field("m_Text", &Text::m_Text)
@@ -102,6 +111,7 @@ void RegisterUIComponents(TypeRegistry& types) {
         .Field("m_PaddingBottom", &ScrollList::m_PaddingBottom)
         .Field("m_Inertia", &ScrollList::m_Inertia)
         .Field("m_DecelerationRate", &ScrollList::m_DecelerationRate)
+        .Field("m_WheelStep", &ScrollList::m_WheelStep)
         .Field("m_TotalCount", &ScrollList::m_TotalCount);
 }
 

@@ -1,12 +1,13 @@
 // A picture or a plain flat shape filling its rectangle ("Image" in form files): a PNG drawn simple
 // (stretched) or 9-sliced, or a colour with rounded corners, an optional outline, soft shadow or ring shape;
 // any of them may be filled only partly (horizontally, vertically, or radially for plain shapes). A component
-// of UI objects.
+// of UI objects. A plain shape may draw with a material of its own (m_Material), which the effects use.
 #pragma once
 
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UIMaterial.h"
 #include "engine/ui/ImageFill.h"
 
 namespace Engine {
@@ -32,6 +33,9 @@ public:
     void SetCornerRadius(float radius) { m_CornerRadius = radius; }
     void SetRingWidth(float width) { m_RingWidth = width; }
     void SetOutline(Color color, float width) { m_OutlineColor = color, m_OutlineWidth = width; }
+    // The material a plain shape draws with; its shader name is authored.
+    UIMaterial& Material() { return m_Material; }
+    const UIMaterial& Material() const { return m_Material; }
 
     void Draw(UIDrawContext& context, const UIFrame& frame, float alpha, DrawOrder order) override;
 
@@ -62,6 +66,7 @@ private:
     Color m_ShadowColor = Color::Clear();  // a soft shadow under plain shapes when not clear
     Vec2 m_ShadowOffset{0, -10};
     float m_ShadowSoftness = 14;
+    UIMaterial m_Material;
     bool m_WarnedRadialPicture = false;
 };
 

@@ -28,6 +28,18 @@ ImVec4 LevelColor(spdlog::level::level_enum level) {
     }
 }
 
+void DrawCost(const FrameCost& cost) {
+    ImGui::Text("Draw calls %d, items %d", cost.DrawCalls, cost.Items);
+    ImGui::Text("Step %.3f ms, %d bodies, %d contacts", static_cast<double>(cost.PhysicsStepMilliseconds),
+                cost.Bodies, cost.Contacts);
+    if (cost.Allocations && cost.GameAllocations)
+        ImGui::Text("Allocations last frame %llu, game's %llu",
+                    static_cast<unsigned long long>(*cost.Allocations),
+                    static_cast<unsigned long long>(*cost.GameAllocations));
+    else
+        ImGui::TextDisabled("Allocations: not counted in this build");
+}
+
 void DrawLog(LogRing& log) {
     ImGui::BeginChild("log", ImVec2(0, 0), true, ImGuiWindowFlags_HorizontalScrollbar);
     log.ForEach([](spdlog::level::level_enum level, std::string_view text) {
@@ -89,6 +101,7 @@ void DebuggerWindow::Draw(Debugger& state, LogRing* log, const std::string& proc
                     state.AverageFrameMilliseconds() > 0 ? 1000.0f / state.AverageFrameMilliseconds() : 0.0f);
         ImGui::PlotLines("##frames", state.FrameTimes().data(), static_cast<int>(state.FrameTimes().size()),
                          static_cast<int>(state.NextFrameSlot()), nullptr, 0.0f, 40.0f, ImVec2(-1, 40));
+        DrawCost(state.Cost());
         ImGui::Text("Procedure: %s", procedure.empty() ? "(none)" : procedure.c_str());
         ImGui::Checkbox("Physics debug drawing", state.PhysicsDebugDrawSwitch());
         ImGui::Separator();

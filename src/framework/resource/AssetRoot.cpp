@@ -28,9 +28,10 @@ bool LeavesRoot(const std::filesystem::path& relative) {
 
 AssetRoot AssetRoot::FindDefault() {
     std::error_code error;
-    const std::filesystem::path checkout = PINFALL_SOURCE_ASSET_DIR;
-    if (std::filesystem::is_directory(checkout, error)) return AssetRoot(checkout);
-    return AssetRoot(InstalledAssetDirectory());
+    // An installed program uses what was installed with it, even on the machine it was built on.
+    const std::filesystem::path installed = InstalledAssetDirectory();
+    if (!installed.empty() && std::filesystem::is_directory(installed, error)) return AssetRoot(installed);
+    return AssetRoot(PINFALL_SOURCE_ASSET_DIR);
 }
 
 bool AssetRoot::Exists() const {

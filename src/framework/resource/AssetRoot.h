@@ -13,8 +13,8 @@ class AssetRoot {
 public:
     explicit AssetRoot(std::filesystem::path directory) : m_Directory(std::move(directory)) {}
 
-    // The checkout's assets folder when it exists (a developer build), else the installed share folder
-    // beside the program (<prefix>/share/pinfall/assets).
+    // The installed share folder beside the program (<prefix>/share/pinfall/assets) when there is one,
+    // else the checkout's assets folder (a developer build).
     static AssetRoot FindDefault();
 
     const std::filesystem::path& Directory() const { return m_Directory; }

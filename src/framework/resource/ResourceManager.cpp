@@ -49,6 +49,7 @@ void ResourceManager::Update() {
 
 void ResourceManager::CompleteInit() {
     if (!m_Root.Exists()) Engine::Log::Error("Asset root '{0}' does not exist.", m_Root.Directory().string());
+    Engine::Log::Debug("Assets from '{0}'.", m_Root.Directory().string());
     // Callbacks may ask for another initialisation; that one completes next frame.
     std::vector<std::function<void()>> callbacks = std::exchange(m_InitCallbacks, {});
     for (auto& callback : callbacks) {

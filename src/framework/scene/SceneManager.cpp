@@ -60,7 +60,8 @@ bool SceneManager::LoadScene(std::string_view sceneAssetName, int priority, User
         return false;
     }
     const int sceneId = m_NextSceneId++;
-    m_Scenes.push_back(Scene{std::string(sceneAssetName), State::Loading, sceneId, true, userData, {}});
+    m_Scenes.push_back(Scene{std::string(sceneAssetName), State::Loading, sceneId, true, userData, {},
+                             std::chrono::steady_clock::now()});
     std::weak_ptr<char> alive = m_Alive;
     m_Resource.LoadAsset(
         std::string(sceneAssetName), priority,
@@ -178,8 +179,17 @@ void SceneManager::OnFileFailed(int sceneId, std::string_view message) {
 bool SceneManager::Build(const std::string& assetPath, int sceneId, std::string_view bytes,
                          std::string& error) {
     try {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point requested = FindById(sceneId)->Requested, start = Clock::now();
         const Engine::Json file = Engine::SceneLoader::Parse(bytes, assetPath);
+        const Clock::time_point parsed = Clock::now();
         m_Loader.LoadScene(file, assetPath, sceneId);
+        const Clock::time_point built = Clock::now();
+        const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+        Engine::Log::Debug("Scene '{0}' ready {1:.1f} ms after it was asked for: file read {2:.1f} ms later, "
+                           "parsed in {3:.1f} ms, built in {4:.1f} ms.",
+                           assetPath, ms(built - requested), ms(start - requested),
+                           ms(parsed - start), ms(built - parsed));
         return true;
     } catch (const std::exception& fault) {
         // The loader leaves nothing behind; this catches what a component's hook made live before it threw.

@@ -4,6 +4,7 @@
 // only.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,7 @@ private:
         bool FilePending = false;  // the resource manager has not answered yet
         UserData LoadData;
         UserData UnloadData;
+        std::chrono::steady_clock::time_point Requested;  // when LoadScene asked, for the debug log's timing
     };
 
     Scene* Find(std::string_view assetPath);

@@ -1,6 +1,7 @@
 #include "game/hints/HintComponents.h"
 
 #include "engine/TypeRegistry.h"
+#include "game/hints/PlayableController.h"
 #include "game/hints/TipController.h"
 #include "game/hints/WrongMove.h"
 
@@ -14,6 +15,9 @@ void RegisterHintComponents(Engine::TypeRegistry& types) {
         .Field("m_TipIntervals", &T::m_TipIntervals)
         .Field("m_HandleElements", &T::m_HandleElements)
         .Field("m_TipEtras", &T::m_TipEtras);
+    types.Register<PlayableController>("PlayableController")
+        .Field("m_StartCutscenePlayer", &PlayableController::m_StartCutscenePlayer)
+        .Field("m_SuccessCutscenePlayer", &PlayableController::m_SuccessCutscenePlayer);
     types.Register<WrongMove>("WrongMove")
         .Field("m_HandleElements", &WrongMove::m_HandleElements)
         .Field("m_Intervals", &WrongMove::m_Intervals);

@@ -19,8 +19,18 @@ bool InputController::CanInput() const {
 }
 
 void InputController::SetCanInput(bool canInput) {
+    m_CanInput = canInput;
+    Apply();
+}
+
+void InputController::SetBlocked(bool blocked) {
+    m_Blocked = blocked;
+    Apply();
+}
+
+void InputController::Apply() {
     if (Engine::PhysicsPointerRaycaster* raycaster = m_PhysicsRaycaster.Get())
-        raycaster->SetEnabled(canInput);
+        raycaster->SetEnabled(m_CanInput && !m_Blocked);
 }
 
 }  // namespace GameMain

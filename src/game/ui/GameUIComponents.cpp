@@ -11,6 +11,9 @@ namespace GameMain {
 void RegisterGameUIComponents(Engine::TypeRegistry& types) {
     types.Register<BaseForm>("BaseForm");
     types.Register<SceneWaitForm>("SceneWaitForm")
+        .Field("m_FadeLineCount", &SceneWaitForm::m_FadeLineCount)
+        .Field("m_MinLineLength", &SceneWaitForm::m_MinLineLength)
+        .Field("m_MaxLineLength", &SceneWaitForm::m_MaxLineLength)
         .Field("m_LineSpeed", &SceneWaitForm::m_LineSpeed)
         .Field("m_EffectImage", &SceneWaitForm::m_EffectImage);
     types.Register<FormGroupHelper>("FormGroupHelper");

@@ -1,6 +1,7 @@
 #include "engine/anim/animator/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -10,10 +11,22 @@
 
 namespace Engine {
 
+namespace {
+
+// A fraction in [0, 1) that looks random across places and is the same for the same place.
+double PlaceFraction(Vec3 place) {
+    const double h = std::sin(place.x * 12.9898 + place.y * 78.233 + place.z * 37.719) * 43758.5453;
+    return h - std::floor(h);
+}
+
+}  // namespace
+
 bool Animator::Play(std::string_view state) {
     int index = FindOrWarn(state);
     if (index < 0) return false;
     Enter(index, 0);
+    // Shown on the very next drawing, not one frame later (a menu's entrance would show the whole menu).
+    m_States[static_cast<size_t>(index)].Apply(Current().Clip->ClipTime(0, Current().Loop));
     return true;
 }
 
@@ -65,6 +78,8 @@ void Animator::AttachController(std::shared_ptr<const AnimatorController> contro
 
 void Animator::OnCreate() {
     if (!m_Attached && !m_Controller.empty()) AttachController(AnimationAssets::LoadController(m_Controller));
+    if (m_StartAtPlace && m_State >= 0)
+        m_Time = PlaceFraction(GetTransform().Position()) * Current().Clip->Duration();
 }
 
 void Animator::OnUpdate() {

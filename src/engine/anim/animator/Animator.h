@@ -53,6 +53,10 @@ public:
     // Authored: the controller's asset path, loaded at creation; empty for none.
     std::string m_Controller;
     AnimatorUpdateMode m_UpdateMode = AnimatorUpdateMode::Normal;
+    // Authored: the default state starts at a point of its clip picked from where the object stands, so
+    // copies of one template in a scene (torches) do not move in step, and a scene looks the same each
+    // time it loads.
+    bool m_StartAtPlace = false;
 
 protected:
     void OnCreate() override;

@@ -14,7 +14,8 @@ struct EnumNames<AnimatorUpdateMode> {
 void RegisterAnimatorComponents(TypeRegistry& types) {
     types.Register<Animator>("Animator")
         .Field("m_Controller", &Animator::m_Controller)
-        .Field("m_UpdateMode", &Animator::m_UpdateMode);
+        .Field("m_UpdateMode", &Animator::m_UpdateMode)
+        .Field("m_StartAtPlace", &Animator::m_StartAtPlace);
 }
 
 }  // namespace Engine

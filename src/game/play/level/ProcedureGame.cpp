@@ -3,6 +3,7 @@
 #include "framework/datanode/DataNode.h"
 #include "framework/entity/EntityManager.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "game/hints/PlayableController.h"
 #include "game/hints/TipController.h"
 #include "game/platform/PlatformComponent.h"
 #include "game/play/InputController.h"
@@ -35,6 +36,7 @@ void ProcedureGame::OnEnter(Framework::ProcedureComponent* owner) {
     Framework::DataNode& node = *GameEntry::DataNode();
     node.Set(Constant::Game::CoinMagmaInteractiveCount, 0);
     node.Set(Constant::Game::CoinRoleInteractiveCount, 0);
+    m_NeedClearPlayableControllerTipFunc = false;
     StartTipWhenWanted();
     PlatformComponent& platform = *GameEntry::Platform();
     if (!platform.BannerAdIsShow()) platform.ShowBannerAd();
@@ -43,7 +45,22 @@ void ProcedureGame::OnEnter(Framework::ProcedureComponent* owner) {
 void ProcedureGame::StartTipWhenWanted() {
     const bool needTip = GameEntry::DataNode()->Get(Constant::Game::CurrentLevelNeedTip, false);
     // The first level always shows its hint.
-    if (needTip || m_StartTipOnEveryEntry || GameEntry::GameSetting()->Data()->CurrentLevel == 1) StartTip();
+    if (!needTip && !m_StartTipOnEveryEntry && GameEntry::GameSetting()->Data()->CurrentLevel != 1) return;
+    PlayableController* cutscene = PlayableController::Instance();
+    // An opening cutscene shorter than the scene change has ended already, and would never call back.
+    if (!cutscene || cutscene->StartPlayableEnded()) {
+        StartTip();
+        return;
+    }
+    m_NeedClearPlayableControllerTipFunc = true;
+    m_StartTipListener = cutscene->AddStartPlayableEndListener(&ProcedureGame::StartTip);
+}
+
+void ProcedureGame::DetachTipFromCutscene() {
+    if (!m_NeedClearPlayableControllerTipFunc) return;
+    if (PlayableController* cutscene = PlayableController::Instance())
+        cutscene->RemoveStartPlayableEndListener(m_StartTipListener);
+    m_NeedClearPlayableControllerTipFunc = false;
 }
 
 void ProcedureGame::SetLevelInput(bool canInput) {
@@ -111,6 +128,7 @@ void ProcedureGame::OnLeave(Framework::ProcedureComponent* owner, bool isShutdow
     // Pending form openings, spawns and coin flights of this level run end with it.
     if (Framework::ProcedureComponent* host = GameEntry::Procedure()) host->StopAllSequences();
     m_Spawner.EndRun();
+    DetachTipFromCutscene();
     Listen<GameStageEventArgs, &ProcedureGame::OnGameStageEvent>(this, false);
     m_Interactions.Listen(false);
     ProcedureBase::OnLeave(owner, isShutdown);

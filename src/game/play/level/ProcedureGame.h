@@ -34,7 +34,9 @@ protected:
 private:
     void OnGameStageEvent(Framework::EventSender sender, const Framework::EventArgs& e);
     void ActOnGameStage(GameStage stage);
+    // Starts the hint when this run wants one: at once, or when the opening cutscene ends.
     void StartTipWhenWanted();
+    void DetachTipFromCutscene();
     static void StartTip();
     static void SetLevelInput(bool canInput);
     static void OpenGameForm();
@@ -44,6 +46,8 @@ private:
     ElementSpawner m_Spawner;
     InteractionHandlers m_Interactions;
     bool m_StartTipOnEveryEntry = false;
+    bool m_NeedClearPlayableControllerTipFunc = false;
+    int m_StartTipListener = 0;
 };
 
 }  // namespace GameMain

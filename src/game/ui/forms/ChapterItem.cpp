@@ -1,10 +1,13 @@
 #include "game/ui/forms/ChapterItem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/anim/tween/TweenManager.h"
 #include "framework/datatable/DataTableManager.h"
 #include "framework/event/EventBus.h"
 #include "game/datatables/DRChapter.h"
@@ -33,6 +36,7 @@ const DRChapter* ChapterItem::FindChapter(int id) {
 
 void ChapterItem::OnCreate() {
     m_Handlers.AddWithArgument("OnClickLevelItem", [this](int id) { OnClickLevelItem(id); });
+    m_Handlers.AddWithArgument("OnClickLockedItem", [this](int id) { OnClickLockedItem(id); });
 }
 
 int ChapterItem::SlotCount() const {
@@ -101,6 +105,26 @@ void ChapterItem::OnClickLevelItem(int id) {
     BaseForm* form = GetComponentInParent<BaseForm>();
     if (form && !form->ClaimSceneChange()) return;
     events->Fire(nullptr, GoToLevelEventArgs::Create(row->FirstLevel() + id - 1));
+}
+
+void ChapterItem::OnClickLockedItem(int id) {
+    if (id < 1 || id > SlotCount()) return;
+    const Engine::Ref<Engine::SceneObject>& lock = m_LockedItems[static_cast<size_t>(id - 1)];
+    if (!lock || !lock->ActiveInHierarchy()) return;
+    if (BaseForm* form = GetComponentInParent<BaseForm>()) form->PlayUISound(m_LockedSound);
+    Engine::TweenManager* tweens = Engine::TweenManager::Find(GetWorld());
+    if (!tweens) return;
+    Engine::Transform& transform = lock->GetTransform();
+    // A second tap starts the shake again from upright.
+    tweens->Kill(transform);
+    tweens
+        ->Value(0.0f, 1.0f, ShakeSeconds,
+                [&transform](float t) {
+                    const float swing = std::sin(t * 3 * 2 * std::numbers::pi_v<float>) * (1 - t);
+                    transform.SetLocalRotation(Engine::Quat::FromZ(ShakeDegrees * swing));
+                })
+        .SetEase(Engine::Ease::Linear)
+        .SetTarget(transform);
 }
 
 }  // namespace GameMain

@@ -1,6 +1,7 @@
 // One chapter card of the chapter list: the chapter's title and its four level slots, each shown as
 // passed, as the next level to play, or locked, from the saved progress each time the list fills the card.
-// A slot's button starts its level. The component on the root of the "UI/UIItems/ChapterItem" cell.
+// A slot's button starts its level; a tapped lock shakes with a sound. The component on the root of the
+// "UI/UIItems/ChapterItem" cell.
 #pragma once
 
 #include <vector>
@@ -25,6 +26,9 @@ class ChapterItem final : public Engine::Component,
                           public Engine::IButtonHandlerOwner {
 public:
     static constexpr int LevelsPerChapter = 4;
+    // A tapped lock swings to and fro, dying away, over this time.
+    static constexpr float ShakeSeconds = 0.45f;
+    static constexpr float ShakeDegrees = 14;
 
     // The chapter of a level: chapter c holds levels 4c - 3 to 4c.
     static int ChapterOfLevel(int level);
@@ -33,6 +37,8 @@ public:
     void ScrollCellIndex(int index) override;
     // Publishes GoToLevelEventArgs for slot `id` (counted from 1) of this card's chapter, with no sender.
     void OnClickLevelItem(int id);
+    // Shakes the lock of slot `id` (counted from 1) and plays the m_LockedSound row of the UI sounds.
+    void OnClickLockedItem(int id);
 
     int SelfChapter() const { return m_SelfChapter; }
     int CurrentChapter() const { return m_CurrentChapter; }
@@ -68,6 +74,7 @@ private:
     ImageLook m_PassedLevelBg;
     std::vector<Engine::Ref<Engine::SceneObject>> m_UnlockedItems;
     std::vector<Engine::Ref<Engine::SceneObject>> m_LockedItems;
+    int m_LockedSound = 0;
     int m_CurrentChapter = 0;
     int m_CurrentLevel = 0;
     int m_SelfChapter = 0;

@@ -9,6 +9,8 @@
 #include "game/ui/forms/RoleForm.h"
 #include "game/ui/forms/RoleFormSprites.h"
 #include "game/ui/forms/RoleItem.h"
+#include "game/ui/forms/StoryForm.h"
+#include "game/ui/forms/StoryTurnPageEvent.h"
 
 namespace GameMain {
 
@@ -28,7 +30,8 @@ void RegisterGameForms(Engine::TypeRegistry& types) {
         .Field("m_CurLevelBg", &ChapterItem::m_CurLevelBg)
         .Field("m_PassedLevelBg", &ChapterItem::m_PassedLevelBg)
         .Field("m_UnlockedItems", &ChapterItem::m_UnlockedItems)
-        .Field("m_LockedItems", &ChapterItem::m_LockedItems);
+        .Field("m_LockedItems", &ChapterItem::m_LockedItems)
+        .Field("m_LockedSound", &ChapterItem::m_LockedSound);
     types.Register<GameForm>("GameForm")
         .Field("m_LevelText", &GameForm::m_LevelText)
         .Field("m_TestNext", &GameForm::m_TestNext);
@@ -49,6 +52,19 @@ void RegisterGameForms(Engine::TypeRegistry& types) {
         .Field("m_Button", &RoleItem::m_Button)
         .Field("m_CoinButtonObj", &RoleItem::m_CoinButtonObj)
         .Field("m_PriceText", &RoleItem::m_PriceText);
+    types.Register<StoryForm>("StoryForm")
+        .Field("m_TitleText", &StoryForm::m_TitleText)
+        .Field("m_ContentText", &StoryForm::m_ContentText)
+        .Field("m_PageText", &StoryForm::m_PageText)
+        .Field("m_LeftButton", &StoryForm::m_LeftButton)
+        .Field("m_RightButton", &StoryForm::m_RightButton)
+        .Field("m_TurnPageObj", &StoryForm::m_TurnPageObj)
+        .Field("m_Animator", &StoryForm::m_Animator)
+        .Field("m_TurnPageEvent", &StoryForm::m_TurnPageEvent)
+        .Field("m_TurnTitleText", &StoryForm::m_TurnTitleText)
+        .Field("m_TurnContentText", &StoryForm::m_TurnContentText)
+        .Field("m_TurnPageText", &StoryForm::m_TurnPageText);
+    types.Register<StoryTurnPageEvent>("StoryTurnPageEvent");
 }
 
 }  // namespace GameMain

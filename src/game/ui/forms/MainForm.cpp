@@ -52,6 +52,10 @@ void MainForm::PlayEntranceOnce() {
         m_Animator->Play(RestState);
 }
 
+void MainForm::OnAnimationEvent(std::string_view name, std::string_view) {
+    if (name == EntranceEndEvent && m_Animator) m_Animator->Play(RestState);
+}
+
 void MainForm::OnClickPlayButton() {
     Framework::EventBus* events = GameEntry::Event();
     const Framework::DataTableManager* tables = GameEntry::DataTable();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/Ref.h"
+#include "engine/anim/animator/AnimationEventReceiver.h"
 #include "engine/anim/animator/Animator.h"
 #include "game/ui/BaseForm.h"
 
@@ -16,11 +17,13 @@ class TypeRegistry;
 
 namespace GameMain {
 
-class MainForm final : public BaseForm {
+class MainForm final : public BaseForm, public Engine::AnimationEventReceiver {
 public:
     static constexpr std::string_view EntranceState = "Main";
-    // The controller's default state: every animated part at rest.
+    // The controller's default state: every animated part at rest, Play breathing. The entrance's last
+    // event hands over to it.
     static constexpr std::string_view RestState = "Idle";
+    static constexpr std::string_view EntranceEndEvent = "OnEntranceEnd";
 
     // Hands a web address to the system; false when it could not.
     using LinkOpener = std::function<bool(std::string_view address)>;
@@ -39,6 +42,8 @@ public:
 
     // The system's opener unless replaced (tests).
     void SetLinkOpener(LinkOpener opener) { m_LinkOpener = std::move(opener); }
+
+    void OnAnimationEvent(std::string_view name, std::string_view arg) override;
 
     std::string_view TypeName() const override { return "MainForm"; }
 
