@@ -2,7 +2,8 @@
 // three strips of thorns, two pins and the sliding bridge), loaded in the desktop host run headless: the
 // cost of one physics step, and the heap allocations per frame of steady play (the goal is none): waiting
 // for the player, with the hint's hand looping over the first pin, and with the bridge sliding from end to
-// end while the coins fly into the hero again and again.
+// end while the coins fly into the hero again and again. Also chapter 4's waiting levels: an arrow trap
+// watching its line every physics step (15), and two monsters searching for prey every second (16).
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
@@ -35,11 +36,11 @@ constexpr long MeasuredFrames = 6000;
 // The host playing the level, with a data folder of its own that goes with it.
 class LevelRun {
 public:
-    explicit LevelRun(bool hint = false) {
+    explicit LevelRun(bool hint = false, int level = BusiestLevel) {
         std::filesystem::remove_all(m_Data);
         App::AppOptions options;
         options.Headless = true;
-        options.Level = BusiestLevel;
+        options.Level = level;
         options.DataDir = m_Data.string();
         m_Host = std::make_unique<App::GameHost>(options, Framework::DataPaths::Resolve(m_Data), nullptr);
         m_Host->RunHeadlessUntil(
@@ -167,6 +168,23 @@ BENCHMARK(BM_LevelSteadyFrame)
     ->ArgName("hint")
     ->Arg(0)
     ->Arg(1)
+    ->Iterations(MeasuredFrames)
+    ->Unit(benchmark::kMicrosecond);
+
+// state.range(0): the level, waiting for the player.
+void BM_WatchingLevelFrame(benchmark::State& state) {
+    LevelRun run(false, static_cast<int>(state.range(0)));
+    if (!run.Playing()) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    MeasureFrames(
+        state, run, [] {}, [] { return std::uint64_t{0}; });
+}
+BENCHMARK(BM_WatchingLevelFrame)
+    ->ArgName("level")
+    ->Arg(15)
+    ->Arg(16)
     ->Iterations(MeasuredFrames)
     ->Unit(benchmark::kMicrosecond);
 

@@ -42,7 +42,8 @@ TEST_F(MonsterTest, PreyOnItsFloorIsWithinHightOffsetOfItsContactVolumesCentre) 
         bool Hunted;
     };
     const float offset = Constants().HightOffset();
-    const Case cases[] = {{offset - 0.01f, true}, {offset, false}, {-(offset - 0.01f), true}, {-offset, false}};
+    const Case cases[] = {
+        {offset - 0.01f, true}, {offset, false}, {-(offset - 0.01f), true}, {-offset, false}};
     int i = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{0} below", c.Below));
@@ -81,7 +82,8 @@ TEST_F(MonsterTest, AWallHidesThePreyAndAShapeOnAnotherLayerDoesNot) {
         bool Hunted;
     };
     int i = 0;
-    for (const Case c : {Case{"Wall", false}, Case{"Default", true}, Case{"Bolt", false}, Case{"Stone", false}}) {
+    for (const Case c :
+         {Case{"Wall", false}, Case{"Default", true}, Case{"Bolt", false}, Case{"Stone", false}}) {
         SCOPED_TRACE(c.Layer);
         // Each case on a floor of its own, far above the last.
         const float height = 10.0f * ++i;
@@ -89,7 +91,8 @@ TEST_F(MonsterTest, AWallHidesThePreyAndAShapeOnAnotherLayerDoesNot) {
         Load(fmt::format(R"({{"objects": [{0}, {1}, {2},
                  {{"name": "Between{5}", "layer": "{3}", "position": [2, {4}],
                    "components": [{{"type": "BoxCollider", "m_Size": [0.2, 1]}}]}}]}})",
-                         Floor(fmt::format("Floor{0}", i), -10, 10, height), Instance(goblinName, "Goblin", 0, height),
+                         Floor(fmt::format("Floor{0}", i), -10, 10, height),
+                         Instance(goblinName, "Goblin", 0, height),
                          Instance(fmt::format("Hero{0}", i), "Role", 4, height), c.Layer, height + 0.7f, i));
         Steps(10);
         Monster(goblinName).UpdateAttack();
@@ -139,6 +142,7 @@ TEST_F(MonsterTest, AVisibleMonsterOfATypeItDoesNotHuntEndsTheSearchAndKeepsTheW
     MonsterElement& skeleton = Monster("Skeleton");
     EXPECT_TRUE(skeleton.CheckCanAttackMonster(1));
     EXPECT_FALSE(skeleton.CheckCanAttackMonster(3));
+    EXPECT_FALSE(skeleton.CheckCanAttackMonster(4));  // no such type: logged, hunted by nobody
     skeleton.MoveTo(Vec3{8, 0, 0});
     Steps(3);
     ASSERT_TRUE(skeleton.IsMoving());

@@ -75,7 +75,8 @@ protected:
     Engine::Image Portrait(int skin) {
         Saved().CurrentSkin = skin;
         const std::string name = fmt::format("Hero{0}", skin);
-        Load(fmt::format(R"({{"objects": [{0}, {1}]}})", Floor(name + "Floor", -2, 2, 0), Instance(name, "Role", 0, 0)));
+        Load(fmt::format(R"({{"objects": [{0}, {1}]}})", Floor(name + "Floor", -2, 2, 0),
+                         Instance(name, "Role", 0, 0)));
         auto& hero = Element<GameMain::HumanoidElement>(name);
         hero.ApplayAnimatorRotation();
         hero.PlayAnimation("Idle");

@@ -136,6 +136,23 @@ TEST_F(FluidTest, LavaOntoWaterCoolsIntoOneStoneWhereTheLavaWas) {
     EXPECT_EQ(ActiveRoots("Water"), 5) << "water stays water";
 }
 
+// Stones from the first lava to touch the water lie between the water and the rest of the pool; lava
+// touching them cools too, so a whole pool poured into water turns to stone.
+TEST_F(FluidTest, APoolOfLavaPouredIntoWaterCoolsEntirely) {
+    Floor({0, 29.5f}, {4, 0.4f});
+    Floor({-1.2f, 30.5f}, {0.2f, 2});
+    Floor({1.2f, 30.5f}, {0.2f, 2});
+    auto row = [](int r, int c) { return Vec2{-1.0f + 0.2f * static_cast<float>(c) + 0.1f * static_cast<float>(r % 2), 0.16f * static_cast<float>(r)}; };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 10; ++c) Molecule("Water", row(r, c) + Vec2{0, 29.8f});
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 10; ++c) Molecule("Magma", row(r, c) + Vec2{0, 30.8f});
+    RunSeconds(3);
+    EXPECT_EQ(ActiveRoots("Magma"), 0);
+    EXPECT_EQ(ActiveRoots("Stone"), 40);
+    EXPECT_EQ(ActiveRoots("Water"), 30);
+}
+
 TEST_F(FluidTest, GasGainsItsOwnLiftEveryPhysicsStepOnTopOfOtherForces) {
     struct Case {
         const char* Name;

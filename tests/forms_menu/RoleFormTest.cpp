@@ -58,7 +58,8 @@ protected:
     std::vector<std::string> SkinEvents() const {
         std::vector<std::string> lines;
         for (const std::string& line : m_Log.Lines())
-            if (line.find("EventName:zk_skin") != std::string::npos) lines.push_back(line.substr(line.find("Event")));
+            if (line.find("EventName:zk_skin") != std::string::npos)
+                lines.push_back(line.substr(line.find("Event")));
         return lines;
     }
 };
@@ -71,13 +72,25 @@ TEST_F(RoleFormTest, CardsShowTheSavedSkins) {
         const char* Looks;
     };
     const Case cases[] = {
-        {"a new game", {1}, {1}, 1,
+        {"a new game",
+         {1},
+         {1},
+         1,
          "WO 冒险家 | -L 骑士 | -L 忍者 | -L 海盗 | -L 法师 | -L 宇航员 | -L 国王"},
-        {"a skin unlocked by a win is priced", {1, 2}, {1}, 1,
+        {"a skin unlocked by a win is priced",
+         {1, 2},
+         {1},
+         1,
          "WO 冒险家 | -$ 30 | -L 忍者 | -L 海盗 | -L 法师 | -L 宇航员 | -L 国王"},
-        {"a skin won by the video is owned", {1, 2, 3}, {1, 3}, 1,
+        {"a skin won by the video is owned",
+         {1, 2, 3},
+         {1, 3},
+         1,
          "WO 冒险家 | -$ 30 | -O 忍者 | -L 海盗 | -L 法师 | -L 宇航员 | -L 国王"},
-        {"the worn skin shines wherever it is", {1, 2, 3, 4, 5, 6, 7}, {1, 7}, 7,
+        {"the worn skin shines wherever it is",
+         {1, 2, 3, 4, 5, 6, 7},
+         {1, 7},
+         7,
          "-O 冒险家 | -$ 30 | -$ 60 | -$ 80 | -$ 100 | -$ 120 | WO 国王"},
     };
     BootToMenu();
@@ -111,7 +124,8 @@ TEST_F(RoleFormTest, BuyingSpendsExactlyThePriceAndLeavesTheSkinToBeWorn) {
     EXPECT_EQ(Data().OwnSkins, (std::vector<int>{1, 7}));
     EXPECT_EQ(Data().CurrentSkin, 1) << "bought, not worn";
     EXPECT_EQ(Look(Card(7)), "-O 国王");
-    EXPECT_THAT(SkinEvents(), testing::ElementsAre("EventName:zk_skin, skin_id_new:7, get_way:coin, skin_num_new:2, "));
+    EXPECT_THAT(SkinEvents(),
+                testing::ElementsAre("EventName:zk_skin, skin_id_new:7, get_way:coin, skin_num_new:2, "));
 
     auto* coins = Find(*Form<RoleForm>(UIFormId::Role), "Header/Coins")->GetComponent<GameMain::CoinView>();
     Seconds(0.5f);

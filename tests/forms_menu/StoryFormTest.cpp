@@ -42,7 +42,9 @@ protected:
         return Find(*Form<StoryForm>(UIFormId::Story), path)->GetComponent<Engine::Text>()->GetText();
     }
     bool Active(const char* button) const {
-        return Find(*Form<StoryForm>(UIFormId::Story), button)->GetComponent<Engine::Button>()->Interactable();
+        return Find(*Form<StoryForm>(UIFormId::Story), button)
+            ->GetComponent<Engine::Button>()
+            ->Interactable();
     }
     // The resting page: "title n/N" and which arrows act, "<" and ">" or "-".
     std::string Resting() const {
@@ -50,7 +52,9 @@ protected:
                (Active("LeftButton") ? "<" : "-") + (Active("RightButton") ? ">" : "-");
     }
     bool Turning() const { return Find(*Form<StoryForm>(UIFormId::Story), "Book/TurnPage")->ActiveSelf(); }
-    std::string TurningPage() const { return TextOf("Book/TurnPage/Title") + " " + TextOf("Book/TurnPage/Page"); }
+    std::string TurningPage() const {
+        return TextOf("Book/TurnPage/Title") + " " + TextOf("Book/TurnPage/Page");
+    }
 };
 
 TEST_F(StoryFormTest, OpensOnTheNewestUnlockedPage) {
@@ -60,7 +64,7 @@ TEST_F(StoryFormTest, OpensOnTheNewestUnlockedPage) {
         int FinishedLevel;
         const char* Resting;
     } cases[] = {
-        {0, "第一页 1/3 --"}, {4, "第一页 1/3 --"}, {5, "第二页 2/3 <-"},
+        {0, "第一页 1/3 --"}, {4, "第一页 1/3 --"},  {5, "第二页 2/3 <-"},
         {7, "第二页 2/3 <-"}, {10, "第三页 3/3 <-"}, {24, "第三页 3/3 <-"},
     };
     for (const Case& c : cases) {

@@ -2,9 +2,10 @@
 // and the scene-wait stand-in's cover closing in, holding and opening out before it closes itself.
 #include <gmock/gmock.h>
 
+#include "engine/render/ShaderProperty.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/render/ShaderProperty.h"
+#include "framework_scene/LogCapture.h"
 #include "game/ui/RaycastGraphic.h"
 #include "game/ui/SceneWaitForm.h"
 #include "game/ui/UICanvasAdapter.h"
@@ -57,6 +58,7 @@ TEST_F(HelpersTest, AnInvisibleHitAreaCatchesTheTapsOverWhatLiesBeneath) {
 
 TEST_F(HelpersTest, TheSceneWaitCoverClosesHoldsUntilToldAndThenOpensAndCloses) {
     using State = GameMain::SceneWaitForm::WipeState;
+    FrameworkTest::LogCapture log;
     std::optional<int> serial = GameMain::UIExtension::OpenUIForm(m_Manager, GameMain::UIFormId::SceneWait);
     ASSERT_TRUE(serial);
     Frame();
@@ -73,6 +75,12 @@ TEST_F(HelpersTest, TheSceneWaitCoverClosesHoldsUntilToldAndThenOpensAndCloses) 
     EXPECT_EQ(table->Width, 12 / 4 + 1);
     EXPECT_EQ(form->State(), State::Shutting);
     EXPECT_FALSE(form->EffectFadeIsOver());
+    const std::vector<std::string> lines = log.Lines();
+    for (const char* timing : {"debug: 切换场景界面OnInit时间:", "debug: 切换场景界面OnOpen时间:"})
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return line.starts_with(timing); }),
+                  1)
+            << timing;
     Frames(14);
     EXPECT_NEAR(wipe.GetFloat(effectTime), 1, 0.1) << "halfway shut";
     Frames(15);
@@ -99,7 +107,7 @@ TEST(SceneWaitFormTest, TheLengthTableHoldsFourLengthsATexelInTheirRange) {
         int Width;
         int Lo, Hi;  // lengths drawn, in hundredths
     } cases[] = {
-        {10, 0, 1, 3, 0, 99},     {0, 0, 1, 1, 0, 99},  {4, 0, 1, 2, 0, 99},
+        {10, 0, 1, 3, 0, 99},       {0, 0, 1, 1, 0, 99},    {4, 0, 1, 2, 0, 99},
         {12, 0.5f, 1.9f, 4, 0, 99}, {8, 1, 3, 3, 100, 299}, {3, 2, 2, 1, 200, 200},
     };
     for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 #include "game/hints/PlayableController.h"
 #include "game/mechanisms/BoltElement.h"
 #include "game/mechanisms/TreasureElement.h"
+#include "game/play/GamingStageEventArgs.h"
 #include "game/play/InputController.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/GameSettingComponent.h"
@@ -41,7 +42,7 @@ protected:
 
     // The hero wearing `skin`, the chest, a bolt, and the controller playing the opening cutscene; the
     // chest may start switched off.
-    PlayableController& Load(int skin = 1, bool chestOff = false) {
+    PlayableController& Load(int skin = 1, bool chestOff = false, bool victory = false) {
         m_Setting->Data()->CurrentSkin = skin;
         const Json objects = {
             {{"template", "ElementTemplates/Role"}, {"name", "Hero"}, {"position", {-3, 0}}},
@@ -55,14 +56,23 @@ protected:
                  {{{"Track", "HeroRoot"}, {"Object", "Hero/SkinRoot1"}},
                   {{"Track", "Hero"}, {"Object", "Hero"}},
                   {{"Track", "Treasure"}, {"Object", "Treasure"}}}}}}}},
-            {{"name", "Cutscenes"},
-             {"components", {{{"type", "PlayableController"}, {"m_StartCutscenePlayer", "Opening"}}}}}};
-        loader.LoadScene({{"objects", objects}}, "Level.json", 1);
+            {{"name", "Victory"},
+             {"components",
+              {{{"type", "TimelinePlayer"},
+                {"m_Asset", "Assets/GameMain/Timelines/Opening.timeline.json"},
+                {"m_PlayOnCreate", !victory}}}}}};
+        Json controller = {{"type", "PlayableController"}, {"m_StartCutscenePlayer", "Opening"}};
+        if (victory) controller["m_SuccessCutscenePlayer"] = "Victory";
+        Json scene = {{"objects", objects}};
+        scene["objects"].push_back({{"name", "Cutscenes"}, {"components", {controller}}});
+        loader.LoadScene(scene, "Level.json", 1);
         if (chestOff) Chest().SetEnabled(false);
         Frames(1);
         return *PlayableController::Instance();
     }
-    GameMain::TreasureElement& Chest() { return *world.FindRoot("Treasure")->GetComponent<GameMain::TreasureElement>(); }
+    GameMain::TreasureElement& Chest() {
+        return *world.FindRoot("Treasure")->GetComponent<GameMain::TreasureElement>();
+    }
     GameMain::BoltElement& Bolt() { return *world.FindRoot("Bolt")->GetComponent<GameMain::BoltElement>(); }
     TimelinePlayer& Opening() { return *world.FindRoot("Opening")->GetComponent<TimelinePlayer>(); }
     bool ChestTriggerOn() { return Chest().m_Trigger->Enabled(); }
@@ -125,6 +135,19 @@ TEST_F(CutsceneRig, ListenersAreDroppedWhenTheControllerIsSwitchedOff) {
     cutscene.SetEnabled(true);
     UntilOpeningEnds();
     EXPECT_EQ(told, 0);
+}
+
+TEST_F(CutsceneRig, TheVictoryCutscenePlaysAtTheSuccessMomentOnly) {
+    PlayableController& cutscene = Load(1, false, true);
+    EXPECT_TRUE(cutscene.HasSuccessCutscenePlayer());
+    auto& victory = *world.FindRoot("Victory")->GetComponent<TimelinePlayer>();
+    EXPECT_FALSE(victory.IsPlaying()) << "not at creation";
+    bus.Fire(nullptr, GameMain::GamingStageEventArgs::Create(GameMain::GamingStage::FailMoment));
+    Frames(2);
+    EXPECT_FALSE(victory.IsPlaying()) << "a loss plays nothing";
+    bus.Fire(nullptr, GameMain::GamingStageEventArgs::Create(GameMain::GamingStage::SuccessMoment));
+    Frames(2);
+    EXPECT_TRUE(victory.IsPlaying());
 }
 
 // The track is authored on the first skin's model; the hero wears the fourth.

@@ -13,6 +13,7 @@
 #include "app/Autoplay.h"
 #include "app/GameHost.h"
 #include "datatables/TableTestSupport.h"
+#include "engine/anim/timeline/TimelinePlayer.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UILayout.h"
@@ -20,6 +21,7 @@
 #include "framework_support/TempDirectory.h"
 #include "game/datatables/DRLevel.h"
 #include "game/datatables/DRSkin.h"
+#include "game/hints/PlayableController.h"
 #include "game/hints/TipController.h"
 #include "game/mechanisms/BoltElement.h"
 #include "game/play/BaseHandleElement.h"
@@ -233,6 +235,28 @@ TEST_F(LevelFlowTest, TheWholeCampaignIsWonThroughTheForms) {
     if (unlocked < skins) {
         EXPECT_EQ(Data().SkinProcess, progress % 100);
     }
+}
+
+// A level with an opening cutscene shows its hint only once the cutscene is over, and plays its victory
+// cutscene at the win; level 1, without one, shows its hint as soon as it is played.
+TEST_F(LevelFlowTest, TheHintWaitsForTheOpeningCutsceneAndTheWinPlaysTheVictoryCutscene) {
+    Start(false, 20);
+    ASSERT_TRUE(RunUntil([&] { return Playing("Level20"); })) << m_Log.Text();
+    GameMain::PlayableController* cutscene = GameMain::PlayableController::Instance();
+    GameMain::TipController* tip = GameMain::TipController::Instance();
+    ASSERT_TRUE(cutscene && tip);
+    ASSERT_FALSE(cutscene->StartPlayableEnded()) << "the cutscene outlasts the scene change";
+    RunUntil([&] { return tip->ShownGesture().has_value() || cutscene->StartPlayableEnded(); });
+    EXPECT_FALSE(tip->ShownGesture()) << "no hint while the cutscene plays";
+    ASSERT_TRUE(cutscene->StartPlayableEnded());
+    EXPECT_TRUE(RunUntil([&] { return tip->ShownGesture().has_value(); }, 120)) << "the hint follows it";
+
+    auto* victory = m_Host->Game().World().Find("Level20/Victory")->GetComponent<Engine::TimelinePlayer>();
+    ASSERT_TRUE(victory);
+    EXPECT_FALSE(victory->IsPlaying());
+    ASSERT_TRUE(RunUntil([&] { return victory->IsPlaying(); }, 1200)) << "the win plays the victory cutscene";
+    EXPECT_FALSE(Has(UIFormId::Success)) << "at the success moment, before the form";
+    EXPECT_TRUE(RunUntil([] { return Has(UIFormId::Success); }));
 }
 
 }  // namespace

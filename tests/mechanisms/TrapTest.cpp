@@ -42,7 +42,9 @@ protected:
         return woman;
     }
     // The trap at the origin, shooting left along y = 0.
-    GameMain::ArrowElement& Trap() { return *Spawn("ArrowTrap", {0, 0}).GetComponent<GameMain::ArrowElement>(); }
+    GameMain::ArrowElement& Trap() {
+        return *Spawn("ArrowTrap", {0, 0}).GetComponent<GameMain::ArrowElement>();
+    }
     static Vec3 HeadAt(const GameMain::ArrowElement& trap) { return trap.m_ArrowHead->Position(); }
 };
 
@@ -52,8 +54,8 @@ TEST_F(TrapRig, TheUpperRayDecidesUnlessOnlyAWallBlocksItAndAPinShieldsEverythin
         const char* BlockerTag;  // what stands in the upper ray's way; none for nothing
         bool Shot;
     };
-    const Case cases[] = {{"open line", nullptr, true}, {"a wall over the lower ray", "Wall", true},
-                          {"a pin", "Bolt", false}};
+    const Case cases[] = {
+        {"open line", nullptr, true}, {"a wall over the lower ray", "Wall", true}, {"a pin", "Bolt", false}};
     float y = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

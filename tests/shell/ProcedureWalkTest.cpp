@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/Ref.h"
 #include "framework/datanode/DataNode.h"
 #include "framework/scene/SceneManager.h"
@@ -114,16 +117,24 @@ TEST_F(ProcedureWalkTest, RestartUnloadsTheSceneAndLoadsItAgainOnceItIsGone) {
     EXPECT_TRUE(GameEntry::DataNode()->Get("Game.CurrentLevelIsRestart", false));
 }
 
+// The scene file of a level, as the level table names it.
+std::string LevelScene(int level) {
+    return "Assets/GameMain/Scenes/Levels/Level" + std::to_string(level) + ".json";
+}
+
 TEST_F(ProcedureWalkTest, ALevelWithoutASceneLeadsBackToTheMenu) {
-    constexpr std::string_view Level4Scene = "Assets/GameMain/Scenes/Levels/Level4.json";
-    Boot(4);
+    // The last level with a scene, followed in the level table by one whose scene is not made yet.
+    int last = 1;
+    while (std::filesystem::exists(std::string(PINFALL_SOURCE_ASSET_DIR "/") + LevelScene(last + 1).substr(7)))
+        ++last;
+    if (last >= 24) GTEST_SKIP() << "every level of the table has its scene";
+    Boot(last);
     ASSERT_TRUE(RunUntilIn("GameMain::ProcedureGame"));
-    // Level 5 is in the level table, but its scene file does not exist yet.
     Publish(GameStageEventArgs::Create(GameStage::NextLevel));
     ASSERT_TRUE(RunUntilIn("GameMain::ProcedureChangeScene"));
     ASSERT_TRUE(RunUntilIn("GameMain::ProcedureMenu"));
-    EXPECT_THAT(m_Log.Text(), HasSubstr("Level5.json"));
-    EXPECT_FALSE(GameEntry::Scene()->SceneIsLoaded(Level4Scene));
+    EXPECT_THAT(m_Log.Text(), HasSubstr("Level" + std::to_string(last + 1) + ".json"));
+    EXPECT_FALSE(GameEntry::Scene()->SceneIsLoaded(LevelScene(last)));
     Publish(GoToLevelEventArgs::Create(1));
     EXPECT_TRUE(RunUntilIn("GameMain::ProcedureGame"));
 }

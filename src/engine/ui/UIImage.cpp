@@ -92,7 +92,8 @@ void UIImage::DrawShape(UIDrawContext& context, const UIFrame& frame, float alph
         rect = {rect.x + inset, rect.y + inset, rect.width - m_RingWidth, rect.height - m_RingWidth};
         style = ShapeStyle::Outlined(Color::Clear(), color, m_RingWidth);
     }
-    painter.DrawRoundedRect(frame.ToScreen, rect, m_CornerRadius, style, order, m_Material.Resolve(context.Assets));
+    painter.DrawRoundedRect(frame.ToScreen, rect, m_CornerRadius, style, order,
+                            m_Material.Resolve(context.Assets));
 }
 
 void UIImage::DrawRadialShape(Painter& painter, const Mat4& toScreen, Rect rect, Color color,

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UIMaterial.h"
 #include "engine/ui/ImageFill.h"
+#include "engine/ui/UIMaterial.h"
 
 namespace Engine {
 

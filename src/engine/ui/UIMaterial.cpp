@@ -18,7 +18,8 @@ float UIMaterial::GetFloat(int propertyId) const {
 }
 
 void UIMaterial::SetTable(int propertyId, Image table) {
-    auto found = std::find_if(m_Tables.begin(), m_Tables.end(), [&](const Table& t) { return t.Id == propertyId; });
+    auto found =
+        std::find_if(m_Tables.begin(), m_Tables.end(), [&](const Table& t) { return t.Id == propertyId; });
     if (found == m_Tables.end()) {
         m_Tables.push_back({propertyId, std::move(table), nullptr});
         return;
@@ -28,7 +29,8 @@ void UIMaterial::SetTable(int propertyId, Image table) {
 }
 
 const Image* UIMaterial::GetTable(int propertyId) const {
-    auto found = std::find_if(m_Tables.begin(), m_Tables.end(), [&](const Table& t) { return t.Id == propertyId; });
+    auto found =
+        std::find_if(m_Tables.begin(), m_Tables.end(), [&](const Table& t) { return t.Id == propertyId; });
     return found != m_Tables.end() ? &found->Pixels : nullptr;
 }
 

@@ -4,15 +4,13 @@
 #include "engine/anim/tween/TweenManager.h"
 #include "game/characters/RoleElement.h"
 #include "game/shell/GameDataTableComponent.h"
-#include "game/shell/GameEntry.h"
 
 namespace GameMain {
 
 namespace {
 
 float RoleSpeed() {
-    const GameDataTableComponent* tables = GameEntry::GameDataTable();
-    const DRConstant* constant = tables ? tables->DRConstant() : nullptr;
+    const DRConstant* constant = GameDataTableComponent::Current();
     return constant ? constant->RoleSpeed() : 0.0f;
 }
 
@@ -23,10 +21,16 @@ void LadderElement::OnEnable() {
     // Every element of the level exists by the first enable, the zones' events included.
     if (m_Listening) return;
     m_Listening = true;
+    // A zone authored outside the ladder may outlive it.
+    const Engine::Ref<LadderElement> self(this);
     if (LadderTrigger* up = m_LadderUpTrigger.Get())
-        up->AddTriggerAction([this](RoleElement& hero) { OnUpTriggerRoleElement(hero); });
+        up->AddTriggerAction([self](RoleElement& hero) {
+            if (LadderElement* ladder = self.Get()) ladder->OnUpTriggerRoleElement(hero);
+        });
     if (LadderTrigger* down = m_LadderDownTrigger.Get())
-        down->AddTriggerAction([this](RoleElement& hero) { OnDownTriggerRoleElement(hero); });
+        down->AddTriggerAction([self](RoleElement& hero) {
+            if (LadderElement* ladder = self.Get()) ladder->OnDownTriggerRoleElement(hero);
+        });
 }
 
 void LadderElement::OnDestroy() {
@@ -62,7 +66,8 @@ void LadderElement::Climb(RoleElement& hero, LadderTrigger* spent, std::string_v
     Leg(hero, first, [this, climber, second, exit] {
         if (RoleElement* h = climber.Get())
             Leg(*h, second, [this, climber, exit] {
-                if (RoleElement* h2 = climber.Get()) Leg(*h2, exit, [this, climber] {
+                if (RoleElement* h2 = climber.Get())
+                    Leg(*h2, exit, [this, climber] {
                         if (RoleElement* h3 = climber.Get()) GiveBack(*h3);
                     });
             });

@@ -26,8 +26,7 @@ namespace {
 constexpr std::string_view DelayedAnimationKey = "DelayPlayAnimation";
 
 float HightOffset() {
-    const GameDataTableComponent* tables = GameEntry::GameDataTable();
-    const DRConstant* constant = tables ? tables->DRConstant() : nullptr;
+    const DRConstant* constant = GameDataTableComponent::Current();
     return constant ? constant->HightOffset() : 0.0f;
 }
 

@@ -87,7 +87,8 @@ void PlayableController::OnCutscenePlayerStart(Engine::TimelinePlayer& player) {
     for (const Engine::TimelineTrack& track : player.Tracks()) {
         Engine::Object* bound = player.GetBinding(track.Name);
         if (!dynamic_cast<Engine::Animator*>(bound)) continue;
-        if (Engine::Object* skin = RedirectToWornSkin(bound); skin != bound) player.SetBinding(track.Name, skin);
+        if (Engine::Object* skin = RedirectToWornSkin(bound); skin != bound)
+            player.SetBinding(track.Name, skin);
         TakeOutOfPlay(bound);
     }
 }
@@ -96,7 +97,8 @@ Engine::Object* PlayableController::RedirectToWornSkin(Engine::Object* bound) {
     auto* animator = static_cast<Engine::Animator*>(bound);
     const Engine::SceneObject& model = animator->Owner();
     const Engine::Transform* parent = model.GetTransform().Parent();
-    if (model.Name().find("Root") == std::string::npos || !parent || !parent->Owner().GetComponent<RoleElement>())
+    if (model.Name().find("Root") == std::string::npos || !parent ||
+        !parent->Owner().GetComponent<RoleElement>())
         return bound;
     const auto& roles = RoleElement::AllRoles();
     const RoleElement* hero = roles.empty() ? nullptr : roles.front().Get();

@@ -6,7 +6,6 @@
 #include "game/characters/HumanoidElement.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameDataTableComponent.h"
-#include "game/shell/GameEntry.h"
 
 namespace GameMain {
 
@@ -17,8 +16,7 @@ namespace {
 constexpr std::string_view BoltTag = "Bolt";
 
 float ArrowSpeed() {
-    const GameDataTableComponent* tables = GameEntry::GameDataTable();
-    const DRConstant* constant = tables ? tables->DRConstant() : nullptr;
+    const DRConstant* constant = GameDataTableComponent::Current();
     return constant ? constant->ArrowSpeed() : 0.0f;
 }
 
@@ -50,8 +48,9 @@ void ArrowElement::UpdateAttack() {
 HumanoidElement* ArrowElement::Look(float side, bool& seen) {
     Engine::PhysicsWorld* physics = Engine::PhysicsWorld::Find(GetWorld());
     const Vec3 origin = m_RayCast->Position() + m_RayCast->Up() * side;
-    seen = physics && physics->Raycast(origin, m_AttackDirection, WatchDistance, m_RaycastHit,
-                                       Constant::Game::WeaponCheckAttackLayer()) &&
+    seen = physics &&
+           physics->Raycast(origin, m_AttackDirection, WatchDistance, m_RaycastHit,
+                            Constant::Game::WeaponCheckAttackLayer()) &&
            m_RaycastHit.HitCollider && !m_RaycastHit.HitCollider->Owner().CompareTag(BoltTag);
     if (!seen) return nullptr;
     auto* character = m_RaycastHit.HitCollider->Owner().GetComponent<HumanoidElement>();

@@ -3,7 +3,6 @@
 #include "game/play/ElementContact.h"
 #include "game/play/ElementEvents.h"
 #include "game/shell/GameDataTableComponent.h"
-#include "game/shell/GameEntry.h"
 
 namespace GameMain {
 
@@ -19,8 +18,7 @@ void RockElement::OnLateUpdate() {
 
 void RockElement::CheckSpeed() {
     const Engine::RigidBody* body = Rigidbody();
-    const GameDataTableComponent* tables = GameEntry::GameDataTable();
-    const DRConstant* constant = tables ? tables->DRConstant() : nullptr;
+    const DRConstant* constant = GameDataTableComponent::Current();
     if (!body || !constant) return;
     if (body->Velocity().Length() < constant->RockCheckSpeed())
         DisableTrigger();

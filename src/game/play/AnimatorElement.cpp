@@ -3,15 +3,13 @@
 #include <utility>
 
 #include "game/shell/GameDataTableComponent.h"
-#include "game/shell/GameEntry.h"
 
 namespace GameMain {
 
 namespace {
 
 float CrossFadeTime() {
-    const GameDataTableComponent* tables = GameEntry::GameDataTable();
-    const DRConstant* constant = tables ? tables->DRConstant() : nullptr;
+    const DRConstant* constant = GameDataTableComponent::Current();
     return constant ? constant->AnimationCrossFadeTime() : 0.0f;
 }
 

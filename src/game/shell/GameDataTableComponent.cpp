@@ -15,4 +15,9 @@ void GameDataTableComponent::Init() {
     if (!m_DRConstant) Engine::Log::Error("Can not find row {0} of the constants table.", ConstantRowId);
 }
 
+const DRConstant* GameDataTableComponent::Current() {
+    const GameDataTableComponent* tables = GameEntry::GameDataTable();
+    return tables ? tables->DRConstant() : nullptr;
+}
+
 }  // namespace GameMain

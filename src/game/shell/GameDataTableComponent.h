@@ -14,6 +14,8 @@ class GameDataTableComponent final : public Engine::Component {
 public:
     // None until Init has found the row.
     const GameMain::DRConstant* DRConstant() const { return m_DRConstant; }
+    // The row of GameEntry::GameDataTable(); none while there is no such component or row.
+    static const GameMain::DRConstant* Current();
 
     // Takes the row with id 1 of the constants table from GameEntry::DataTable(); logged when it is missing.
     void Init();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "framework/datatable/DataTableManager.h"
 #include "game/datatables/DRChapter.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/GameSettingComponent.h"
+#include "game/ui/forms/TableList.h"
 
 namespace GameMain {
 
@@ -16,11 +16,7 @@ int ChapterForm::OpeningCell(int currentLevel) {
 void ChapterForm::OnInit(Framework::UserData userData) {
     BaseForm::OnInit(userData);
     Handlers().Add("OnClickCloseButton", [this] { OnClickCloseButton(); });
-    const Framework::DataTableManager* tables = GameEntry::DataTable();
-    const auto* chapters = tables ? tables->GetDataTable<DRChapter>() : nullptr;
-    if (!m_ScrollList) return;
-    m_ScrollList->SetTotalCount(chapters ? chapters->Count() : 0);
-    m_ScrollList->RefillCells(0);
+    ListTableRows<DRChapter>(m_ScrollList.Get());
 }
 
 void ChapterForm::OnOpen(Framework::UserData userData) {

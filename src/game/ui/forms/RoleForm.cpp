@@ -1,20 +1,16 @@
 #include "game/ui/forms/RoleForm.h"
 
-#include "framework/datatable/DataTableManager.h"
 #include "game/datatables/DRSkin.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/GameSettingComponent.h"
+#include "game/ui/forms/TableList.h"
 
 namespace GameMain {
 
 void RoleForm::OnInit(Framework::UserData userData) {
     BaseForm::OnInit(userData);
     Handlers().Add("OnClickCloseButton", [this] { OnClickCloseButton(); });
-    const Framework::DataTableManager* tables = GameEntry::DataTable();
-    const auto* skins = tables ? tables->GetDataTable<DRSkin>() : nullptr;
-    if (!m_ScrollList) return;
-    m_ScrollList->SetTotalCount(skins ? skins->Count() : 0);
-    m_ScrollList->RefillCells(0);
+    ListTableRows<DRSkin>(m_ScrollList.Get());
 }
 
 void RoleForm::OnOpen(Framework::UserData userData) {

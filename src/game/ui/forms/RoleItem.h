@@ -20,7 +20,9 @@ namespace GameMain {
 class DRSkin;
 class RoleForm;
 
-class RoleItem final : public Engine::Component, public Engine::IScrollCell, public Engine::IButtonHandlerOwner {
+class RoleItem final : public Engine::Component,
+                       public Engine::IScrollCell,
+                       public Engine::IButtonHandlerOwner {
 public:
     // Shows skin index + 1 (index counted from 0).
     void ScrollCellIndex(int index) override;

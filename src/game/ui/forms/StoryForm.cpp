@@ -25,8 +25,8 @@ void SetText(const Engine::Ref<Engine::Text>& text, std::string value) {
 }
 
 // The texts of one page: title, text and its number among all pages.
-void ShowPage(const DRStory& row, const Engine::Ref<Engine::Text>& title, const Engine::Ref<Engine::Text>& content,
-              const Engine::Ref<Engine::Text>& page) {
+void ShowPage(const DRStory& row, const Engine::Ref<Engine::Text>& title,
+              const Engine::Ref<Engine::Text>& content, const Engine::Ref<Engine::Text>& page) {
     SetText(title, row.Title());
     SetText(content, row.Detail());
     SetText(page, fmt::format("{0}/{1}", row.Id(), Stories()->Count()));
