@@ -1,5 +1,6 @@
 // Turns SDL's events into PlatformEvents: mouse and touch merged into one pointer, the mouse wheel, keys
-// with a meaning, focus and lifetime changes. Owned by the host next to the Window it reads, which must outlive it.
+// with a meaning, focus and lifetime changes. Owned by the host next to the Window it reads, which must
+// outlive it.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,8 @@ public:
 private:
     enum class Owner { None, Mouse, Finger };
 
+    // The event moves or releases the press the game holds.
+    bool EndsGamePress(const SDL_Event& e) const;
     bool Translate(const SDL_Event& e, PlatformEvent& out);
     bool TranslateMouse(const SDL_Event& e, PlatformEvent& out);
     bool TranslateWheel(const SDL_Event& e, PlatformEvent& out);

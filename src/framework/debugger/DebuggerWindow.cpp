@@ -1,5 +1,6 @@
 #include "framework/debugger/DebuggerWindow.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -110,6 +111,10 @@ void DebuggerWindow::Draw(Debugger& state, LogRing* log, const std::string& proc
     ImGui::End();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    // The packaged backend is built for desktop GL and asks an ES context for state it does not have
+    // (polygon mode, primitive restart): GL_INVALID_ENUM on every draw, harmless, and not the game's.
+    while (glGetError() != GL_NO_ERROR) {
+    }
 }
 
 }  // namespace Framework
