@@ -2,8 +2,11 @@
 // three strips of thorns, two pins and the sliding bridge), loaded in the desktop host run headless: the
 // cost of one physics step, and the heap allocations per frame of steady play (the goal is none): waiting
 // for the player, with the hint's hand looping over the first pin, and with the bridge sliding from end to
-// end while the coins fly into the hero again and again. Also chapter 4's waiting levels: an arrow trap
-// watching its line every physics step (15), and two monsters searching for prey every second (16).
+// end while the coins fly into the hero again and again. Chapter 3 the same way: each level waiting with
+// its ropes hanging and its beams traced every step, and level 12's beam swept to and fro by its mirror.
+// Also chapter 4's waiting levels: an arrow trap watching its line every physics step (15), and two
+// monsters searching for prey every second (16); and chapter 5's after their opening cutscenes, the
+// controller kept with the level (17, 20 with its lava), and a frame of level 17's opening cutscene.
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
@@ -18,9 +21,11 @@
 #include "engine/HeadlessDriver.h"
 #include "engine/behaviour/BehaviourTree.h"
 #include "game/characters/RoleElement.h"
+#include "game/hints/PlayableController.h"
 #include "game/hints/TipController.h"
 #include "game/mechanisms/BoltParallelElement.h"
 #include "game/mechanisms/CoinElement.h"
+#include "game/mechanisms/RotarySwitchElement.h"
 #include "game/play/level/ProcedureGame.h"
 #include "game/shell/GameEntry.h"
 
@@ -36,7 +41,7 @@ constexpr long MeasuredFrames = 6000;
 // The host playing the level, with a data folder of its own that goes with it.
 class LevelRun {
 public:
-    explicit LevelRun(bool hint = false, int level = BusiestLevel) {
+    explicit LevelRun(bool hint = false, int level = BusiestLevel, long settleFrames = SettleFrames) {
         std::filesystem::remove_all(m_Data);
         App::AppOptions options;
         options.Headless = true;
@@ -46,7 +51,7 @@ public:
         m_Host->RunHeadlessUntil(
             [] { return GameMain::GameEntry::Procedure()->IsCurrent<GameMain::ProcedureGame>(); }, 600);
         if (GameMain::TipController* tip = GameMain::TipController::Instance(); tip && hint) tip->StartTip();
-        Frames(SettleFrames);
+        Frames(settleFrames);
     }
     ~LevelRun() {
         m_Host.reset();
@@ -183,10 +188,28 @@ void BM_WatchingLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WatchingLevelFrame)
     ->ArgName("level")
+    ->DenseRange(9, 12)
     ->Arg(15)
     ->Arg(16)
+    ->Arg(17)
+    ->Arg(20)
     ->Iterations(MeasuredFrames)
     ->Unit(benchmark::kMicrosecond);
+
+// Level 17's opening cutscene, from the level procedure's start: the claw and the companion on transform
+// tracks, her model on clips, input blocked. The frames counted all fall inside the cutscene.
+void BM_CutsceneFrame(benchmark::State& state) {
+    LevelRun run(false, 17, 10);
+    const GameMain::PlayableController* cutscene = GameMain::PlayableController::Instance();
+    if (!run.Playing() || !cutscene || cutscene->StartPlayableEnded()) {
+        state.SkipWithError("level 17 did not start inside its opening cutscene");
+        return;
+    }
+    MeasureFrames(
+        state, run, [] {}, [] { return std::uint64_t{0}; });
+    state.counters["still_playing"] = cutscene->StartPlayableEnded() ? 0 : 1;
+}
+BENCHMARK(BM_CutsceneFrame)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelMotionFrame(benchmark::State& state) {
     LevelRun run;
@@ -208,6 +231,36 @@ void BM_LevelMotionFrame(benchmark::State& state) {
     state.counters["allocs_per_flight"] = motion.PerFlight();
 }
 BENCHMARK(BM_LevelMotionFrame)->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+// Level 12 with its hero held still: the mirror is turned again whenever a turn ends, one way and back,
+// so the beam's legs change length and heading every step (between the floor and the ceiling, off the
+// roof and out into the open left of it, never over the treasure).
+void BM_BeamSweepFrame(benchmark::State& state) {
+    LevelRun run(false, 12);
+    Engine::SceneObject* mirror = run.World().Find("Level12/Mirror");
+    auto* rotary = mirror ? mirror->GetComponent<GameMain::RotarySwitchElement>() : nullptr;
+    if (!run.Playing() || !rotary) {
+        state.SkipWithError("the level did not start with its mirror");
+        return;
+    }
+    Engine::BehaviourTree::DisableAll();
+    int turns = 0;
+    auto turn = [&] {
+        if (rotary->IsRotating()) return;
+        // Above the hub, to the right or to the left: a turn one way or the other.
+        Engine::PointerEventData drag;
+        drag.Position = {270, 900};
+        drag.Delta = {turns++ % 2 == 0 ? 10.0f : -10.0f, 0};
+        rotary->OnDrag(drag);
+    };
+    for (long i = 0; i < SettleFrames; ++i) {
+        turn();
+        run.Frames(1);
+    }
+    MeasureFrames(state, run, turn, [] { return std::uint64_t{0}; });
+    state.counters["turns"] = turns;
+}
+BENCHMARK(BM_BeamSweepFrame)->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

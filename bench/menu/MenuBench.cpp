@@ -11,6 +11,7 @@
 #include "engine/HeadlessDriver.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/ProcedureMenu.h"
+#include "game/ui/UIExtension.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ void BM_MenuRestFrame(benchmark::State& state) {
         [] { return GameMain::GameEntry::Procedure()->IsCurrent<GameMain::ProcedureMenu>(); }, 600);
     Engine::World& world = host->Game().World();
     for (long i = 0; i < SettleFrames; ++i) world.Frame(Engine::HeadlessDriver::FrameTime);
-    if (!GameMain::GameEntry::Procedure()->IsCurrent<GameMain::ProcedureMenu>()) {
+    Framework::UIManager* forms = GameMain::UIExtension::FormManager();
+    if (!forms || !GameMain::UIExtension::HasUIForm(*forms, GameMain::UIFormId::Main)) {
         state.SkipWithError("the menu did not open");
         return;
     }
@@ -47,13 +49,9 @@ void BM_MenuRestFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuRestFrame)->Iterations(MeasuredFrames)->Unit(benchmark::kMicrosecond);
 
+// The game's start-up lines would drown the figures.
+const bool Quiet = (spdlog::set_level(spdlog::level::warn), true);
+
 }  // namespace
 
-int main(int argc, char** argv) {
-    spdlog::set_level(spdlog::level::warn);  // the game's start-up lines would drown the figures
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

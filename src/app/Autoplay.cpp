@@ -78,10 +78,11 @@ std::optional<Autoplay::Ends> Autoplay::NextWrongGesture() {
         return std::nullopt;
     }
     if (m_World.GetTime().GameTime < m_WrongStepAt) return std::nullopt;
-    const GameMain::BaseHandleElement* handle = m_WrongMove->m_HandleElements[m_WrongStep++].Get();
+    const std::size_t step = m_WrongStep++;
+    const GameMain::BaseHandleElement* handle = m_WrongMove->m_HandleElements[step].Get();
     // A handle gone from play (a bolt already pulled) has no gesture left; the next step follows.
     if (!handle || !handle->Owner().ActiveInHierarchy()) return std::nullopt;
-    return GameMain::TipController::GestureOf(*handle);
+    return GameMain::TipController::GestureOf(*handle, m_WrongMove->ExtraOf(step));
 }
 
 std::optional<Autoplay::Gesture> Autoplay::OnScreen(const Ends& ends) {

@@ -114,6 +114,7 @@ std::unique_ptr<SceneObject> SceneLoader::BuildTemplate(std::string_view name, c
         [root](std::string_view path) { return *root ? FindUnder(**root, path) : nullptr; }, build.Deferred);
     ++build.Depth;
     std::unique_ptr<SceneObject> object = m_World.CreateDetached("Object");
+    object->SetTemplateName(std::string(name));
     *root = object.get();
     if (!doc->is_object()) ctx.Fail("a template file is one object");
     ApplyObjectKeys(*object, *doc, ctx, build, false);

@@ -25,6 +25,10 @@ public:
     const std::string& Tag() const { return m_Tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
+    // The template file this object was made from ("ElementTemplates/Bolt"); empty for any other object.
+    // Lets code make more copies of an authored instance (without its overrides).
+    const std::string& TemplateName() const { return m_TemplateName; }
+    void SetTemplateName(std::string name) { m_TemplateName = std::move(name); }
     // Physics layer number, 0..31; names come from the World's LayerRegistry.
     int Layer() const { return m_Layer; }
     void SetLayer(int layer);
@@ -107,6 +111,7 @@ private:
     World& m_World;
     std::string m_Name;
     std::string m_Tag = "Untagged";
+    std::string m_TemplateName;
     int m_Layer = 0;
     int m_SceneId = 0;
     bool m_ActiveSelf = true;

@@ -13,9 +13,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "forms_menu/MenuRig.h"
+#include "game/ui/SoundExtension.h"
 #include "game/ui/forms/ChapterForm.h"
 #include "game/ui/forms/ChapterItem.h"
-#include "game/ui/SoundExtension.h"
 #include "game/ui/forms/MainForm.h"
 
 namespace FormsMenuTest {

@@ -1,6 +1,6 @@
 // The main menu in the booted game: Play picks the level to start, the other buttons open their forms and
 // the chat link, the entrance animation plays only while the launch flag asks for it, and at rest the menu
-// keeps moving.
+// keeps moving; its two switches mute the music and the sound effects.
 #include <cmath>
 
 #include "engine/anim/animator/Animator.h"
@@ -8,7 +8,9 @@
 #include "forms_menu/MenuRig.h"
 #include "framework/datanode/DataNode.h"
 #include "game/shell/Constant.h"
+#include "game/ui/SoundExtension.h"
 #include "game/ui/forms/MainForm.h"
+#include "game/ui/forms/SoundToggle.h"
 
 namespace FormsMenuTest {
 namespace {
@@ -146,6 +148,55 @@ TEST_F(MainFormTest, ButtonsOpenTheirFormsAndTheChatLink) {
     });
     Tap(*Find(*Menu(), "QQButton"));
     EXPECT_THAT(opened, testing::ElementsAre(std::string(GameMain::Constant::Game::QQGroupURL)));
+}
+
+}  // namespace
+}  // namespace FormsMenuTest
+
+namespace FormsMenuTest {
+namespace {
+
+TEST_F(MainFormTest, TheSwitchesMuteAndUnmuteTheMusicAndTheSoundEffectsAndTheSettingsKeepThem) {
+    GameMain::SoundService sound(m_Game->Sound());
+    m_Game->SetSoundService(&sound);
+    BootToMenu();
+    auto muted = [&](const char* group) { return m_Game->Sound().GetSoundGroup(group)->Mute(); };
+    auto stored = [&](const char* group) {
+        return GameMain::GameEntry::Setting()->Get<bool>(std::string("Setting.") + group + "Muted", false);
+    };
+    auto toggle = [&](const char* name) {
+        return Find(*Menu(), name)->GetComponent<GameMain::SoundToggle>();
+    };
+    auto slashed = [&](const char* name) {
+        return Find(*Menu(), std::string(name) + "/Slash")->ActiveSelf();
+    };
+    struct Case {
+        const char* Toggle;
+        bool Music, Sound, UISound;  // muted after the tap
+    } cases[] = {
+        {"MusicToggle", true, false, false},
+        {"SoundToggle", true, true, true},
+        {"MusicToggle", false, true, true},
+        {"SoundToggle", false, false, false},
+    };
+    for (const Case& c : cases) {
+        Tap(*Find(*Menu(), c.Toggle));
+        EXPECT_EQ(muted("Music"), c.Music) << c.Toggle;
+        EXPECT_EQ(muted("Sound"), c.Sound) << c.Toggle;
+        EXPECT_EQ(muted("UISound"), c.UISound) << c.Toggle;
+        EXPECT_EQ(stored("Music"), c.Music) << c.Toggle;
+        EXPECT_EQ(stored("UISound"), c.UISound) << c.Toggle;
+        EXPECT_EQ(slashed("MusicToggle"), c.Music) << c.Toggle;
+        EXPECT_EQ(slashed("SoundToggle"), c.Sound) << c.Toggle;
+    }
+    // Muted from elsewhere (an earlier run's settings), the menu shows it when it opens again.
+    GameMain::SoundExtension::Mute(m_Game->Sound(), "Music", true);
+    Menu()->Close(true);
+    ASSERT_TRUE(Open<MainForm>(UIFormId::Main));
+    EXPECT_FALSE(toggle("MusicToggle")->IsOn());
+    EXPECT_TRUE(slashed("MusicToggle"));
+    EXPECT_TRUE(toggle("SoundToggle")->IsOn());
+    m_Game->SetSoundService(nullptr);
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 // The success form in the running game: the win is recorded at the three-second step (and never by a form
-// closed before it), the skin gauge and the unlock at 100, the two video rewards, and Next.
+// closed before it), the skin gauge and the unlock at 100, the two video rewards, the coins flying into the
+// purse, the new skin revealed, and Next.
 #include <gmock/gmock.h>
 
 #include "engine/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "forms_results/ResultRig.h"
 #include "game/datatables/DRLevel.h"
 #include "game/datatables/DRSkin.h"
+#include "game/ui/forms/CoinView.h"
+#include "game/ui/results/CoinFlight.h"
+#include "game/ui/results/SkinReveal.h"
 #include "game/ui/results/SuccessForm.h"
 
 namespace ResultsTest {
@@ -185,6 +191,76 @@ TEST_F(SuccessFormTest, ASkinVideoWatchedBeforeTheStepGivesTheSkinOnceItIsUnlock
     EXPECT_EQ(Data().OwnSkins, (std::vector<int>{1, 2}));
     EXPECT_THAT(EventLines("zk_skin"),
                 ElementsAre("EventName:zk_skin, skin_id_new:2, get_way:ad, skin_num_new:2, "));
+}
+
+TEST_F(SuccessFormTest, TheCoinsWonFlyIntoThePurseAsTheWinIsRecordedAndItRollsUp) {
+    Data().CurrentLevel = 1;
+    Data().Coin = 5;
+    SuccessForm& form = OpenSuccess();
+    auto flight = [&] { return Part(UIFormId::Success, "FlyingCoins").GetComponent<GameMain::CoinFlight>(); };
+    auto purse = [&] {
+        return Part(UIFormId::Success, "Purse").GetComponent<GameMain::CoinView>()->ShowCoin();
+    };
+    RunSeconds(2.3);
+    EXPECT_FALSE(Shown("FlyingCoins/Coin1")) << "waiting to leave";
+    EXPECT_EQ(purse(), 5);
+    RunSeconds(0.35);
+    ASSERT_TRUE(Shown("FlyingCoins/Coin1")) << "on its way";
+    RunSeconds(0.4);  // the first coin has landed and the win is recorded
+    EXPECT_TRUE(form.WinRecorded());
+    EXPECT_GT(flight()->Flying(), 0) << "the rest still on their way";
+    EXPECT_GT(purse(), 5);
+    EXPECT_LT(purse(), 15) << "rolling";
+    RunSeconds(1.2);
+    EXPECT_EQ(flight()->Flying(), 0);
+    EXPECT_FALSE(Shown("FlyingCoins/Coin6"));
+    EXPECT_EQ(purse(), 15);
+
+    // The coin video's coins fly too, at once; a form closed meanwhile leaves no coin behind.
+    Tap(UIFormId::Success, CoinButton);
+    RunSeconds(0.1);
+    EXPECT_TRUE(Shown("FlyingCoins/Coin1"));
+    GameMain::CoinFlight& coins = *flight();
+    Engine::SceneObject& first = Part(UIFormId::Success, "FlyingCoins/Coin1");
+    form.Close(true);
+    EXPECT_EQ(coins.Flying(), 0);
+    EXPECT_FALSE(first.ActiveSelf());
+}
+
+TEST_F(SuccessFormTest, ASkinTheWinUnlocksIsRevealedInPlaceOfTheGaugeAndShownOwnedAfterTheVideo) {
+    Data().CurrentLevel = 1;
+    Data().SkinProcess = 75;
+    SuccessForm& form = OpenSuccess();
+    auto reveal = [&] {
+        return Part(UIFormId::Success, "Card/NewSkin").GetComponent<GameMain::SkinReveal>();
+    };
+    auto name = [&] {
+        return Part(UIFormId::Success, "Card/NewSkin/Name").GetComponent<Engine::Text>()->GetText();
+    };
+    RunSeconds(2.9);
+    EXPECT_FALSE(Shown("Card/NewSkin"));
+    EXPECT_TRUE(Shown("Card/Gauge"));
+    RunSeconds(0.8);
+    ASSERT_EQ(form.SkinId(), 2);
+    EXPECT_TRUE(Shown("Card/NewSkin"));
+    EXPECT_FALSE(Shown("Card/Gauge"));
+    EXPECT_FALSE(Shown("Card/GaugeLabel"));
+    EXPECT_EQ(reveal()->ShownSkin(), 2);
+    EXPECT_EQ(Part(UIFormId::Success, "Card/NewSkin/Picture").GetComponent<Engine::UIImage>()->SpriteName(),
+              "Assets/GameMain/UI/UISprites/Role/Skin2.png");
+    EXPECT_THAT(name(), testing::HasSubstr("解锁"));
+    EXPECT_THAT(name(), testing::HasSubstr("骑士"));
+    EXPECT_NEAR(Scale("Card/NewSkin"), 1, 0.02f) << "popped in";
+
+    Tap(UIFormId::Success, SkinButton);
+    EXPECT_THAT(name(), testing::HasSubstr("获得"));
+
+    // The next opening shows the gauge again.
+    form.Close(true);
+    Data().CurrentLevel = 2;
+    OpenSuccess();
+    EXPECT_FALSE(Shown("Card/NewSkin"));
+    EXPECT_TRUE(Shown("Card/Gauge"));
 }
 
 TEST_F(SuccessFormTest, NextBeforeTheLastLevelClosesAtOnceAndSendsTheNextLevel) {

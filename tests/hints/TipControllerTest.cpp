@@ -1,6 +1,6 @@
 // The hint player in a small level: when each step shows after its pause, what working the right or a
-// wrong handle does, where the hand swipes for bolts and parallel bolts, the highlight's blinking, and
-// that nothing of it outlives the level.
+// wrong handle does, where the hand swipes for bolts, parallel bolts, ropes and rotary switches, the
+// highlight's blinking, and that nothing of it outlives the level.
 #include <cmath>
 #include <vector>
 
@@ -8,6 +8,9 @@
 #include "game/hints/TipController.h"
 #include "game/mechanisms/BoltElement.h"
 #include "game/mechanisms/BoltParallelElement.h"
+#include "game/mechanisms/RopeElement.h"
+#include "game/mechanisms/RopeHandleElement.h"
+#include "game/mechanisms/RotarySwitchElement.h"
 #include "mechanisms/MechanismRig.h"
 
 namespace MechanismTest {
@@ -264,6 +267,73 @@ TEST_F(HintRig, LeavingTheLevelLeavesNoTimerOrTweenBehind) {
         EXPECT_FALSE(TipController::Instance());
         Seconds(1);
     }
+}
+
+}  // namespace
+}  // namespace MechanismTest
+
+namespace MechanismTest {
+namespace {
+
+// A rope (to a crate) and a rotary switch with a hint player over them; the steps are the rope's handle
+// ("Cut") and the switch ("Turn") with the switch's extra.
+class SwitchHintRig : public HintRig {
+protected:
+    TipController& LoadSwitches(const Json& solution, const Json& extras) {
+        Json objects = {
+            {{"template", "ElementTemplates/Crate"}, {"name", "Load"}, {"position", {-2, 1}}},
+            {{"template", "ElementTemplates/Rope"},
+             {"name", "Rope"},
+             {"overrides", {{".", {{"RopeElement", {{"m_HangElement", "Load"}}}}}, {"Anchor", {{"position", {-2, 3}}}}}}},
+            {{"template", "ElementTemplates/RotarySwitch"}, {"name", "Turn"}, {"position", {2, 0}}},
+            {{"template", "ElementTemplates/TipController"},
+             {"overrides",
+              {{"", {{"TipController", {{"m_HandleElements", solution}, {"m_TipEtras", extras}}}}}}}}};
+        loader.LoadScene({{"objects", objects}}, "Level.json", 1);
+        Frames(3);
+        return *TipController::Instance();
+    }
+    GameMain::RopeElement& Rope() { return *world.FindRoot("Rope")->GetComponent<GameMain::RopeElement>(); }
+    GameMain::RotarySwitchElement& Turn() {
+        return *world.FindRoot("Turn")->GetComponent<GameMain::RotarySwitchElement>();
+    }
+};
+
+TEST_F(SwitchHintRig, ARopeStepSwipesTwoUnitsAcrossTheRopeThroughItsVolumeAndTheSwipeCutsIt) {
+    TipController& tip = LoadSwitches({"Rope/Volume"}, Json::array());
+    tip.StartTip();
+    ASSERT_GT(UntilShown(tip), 0);
+    const GameMain::TipGesture gesture = *tip.ShownGesture();
+    const Vec3 middle = Rope().TriggerTransform()->Position();
+    ExpectNear((gesture.Start + gesture.End) * 0.5f, middle);
+    EXPECT_NEAR(Vec3::Distance(gesture.Start, gesture.End), 2, 1e-4f);
+    EXPECT_NEAR(Vec2::Dot((gesture.End - gesture.Start).XY(), Rope().RopeDirection()), 0, 1e-4f);
+    Drag(gesture.Start.XY(), gesture.End.XY());
+    EXPECT_EQ(Rope().Stage(), GameMain::RopeStage::Cut);
+    EXPECT_EQ(tip.CurrentIndex(), 1);
+    // A rope already cut has no gesture left to show.
+    const auto& handle = *Rope().m_Trigger->GetComponent<GameMain::RopeHandleElement>();
+    EXPECT_FALSE(TipController::GestureOf(handle));
+}
+
+TEST_F(SwitchHintRig, ARotaryStepSwipesPastItsTopLeftToRightForExtra1ElseRightToLeft) {
+    TipController& tip = LoadSwitches({"Turn", "Turn", "Turn"}, {1, 0});
+    tip.StartTip();
+    const Vec3 c = Turn().GetTransform().Position() + Vec3{0, 0.25f, 0};
+    const float turns[] = {-60, 60, 60};  // clockwise from the left, then anticlockwise (the short list: 0)
+    float angle = 0;
+    for (int step = 0; step < 3; ++step) {
+        ASSERT_GT(UntilShown(tip), 0) << step;
+        const GameMain::TipGesture gesture = *tip.ShownGesture();
+        const float side = step == 0 ? -1.0f : 1.0f;
+        ExpectNear(gesture.Start, c + Vec3{side, 0, 0});
+        ExpectNear(gesture.End, c - Vec3{side, 0, 0});
+        Drag(gesture.Start.XY(), gesture.End.XY());
+        Seconds(0.6f);
+        angle += turns[step];
+        EXPECT_NEAR(DeltaAngle(angle, Turn().GetTransform().Rotation().ZAngle()), 0, 1e-2f) << step;
+    }
+    EXPECT_EQ(tip.CurrentIndex(), 3);
 }
 
 }  // namespace

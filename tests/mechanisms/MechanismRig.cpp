@@ -10,11 +10,13 @@
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/scene/Camera.h"
 #include "engine/render/scene/RenderComponents.h"
 #include "framework/scene/SceneManager.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/datatables/DRConstant.h"
 #include "game/mechanisms/MechanismComponents.h"
+#include "game/play/CameraController.h"
 #include "game/play/PlayComponents.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
@@ -70,6 +72,10 @@ MechanismRig::MechanismRig()
     GameMain::Constant::Game::BuildLayerMasks(world.Layers());
 
     SceneObject& camera = world.CreateObject("Camera");
+    // The authored 16-unit-high view over the default 960-pixel screen maps as ToScreen does.
+    camera.GetTransform().SetPosition({0, 0, -10});
+    camera.AddComponent<Camera>().SetOrthographicSize(8);
+    camera.AddComponent<GameMain::CameraController>();
     caster = &camera.AddComponent<PhysicsPointerRaycaster>();
     caster->SetScreenToWorld(&ToWorld);
     pointer.SetListener(caster);
@@ -77,8 +83,10 @@ MechanismRig::MechanismRig()
     GameMain::GameEntry::Services services;
     services.Event = &bus;
     services.DataTable = &tables;
+    services.Scene = &scenes;
     services.GameDataTable = constants;
     GameMain::GameEntry::Collect(services);
+    GameMain::Constant::Game::BuildLayerMasks(world.Layers());
     SetBoltMoveSpeed(10);
 }
 

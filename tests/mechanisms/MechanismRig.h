@@ -1,6 +1,7 @@
 // A small level world for the mechanism and hint tests: physics with the game's layers (and no gravity
 // unless asked), tweens, the event bus and the constants table reached through GameEntry, the shipped
-// element templates, and the level camera's pointer path (60 pixels to a unit) for real taps and drags.
+// element templates, the scene manager for copies made at run time, and the level camera (its view and
+// its pointer path, 60 pixels to a unit) for real taps and drags.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "framework/datatable/DataTableManager.h"
 #include "framework/event/EventBus.h"
 #include "framework/resource/ResourceManager.h"
+#include "framework/scene/SceneManager.h"
 #include "game/shell/GameDataTableComponent.h"
 
 namespace MechanismTest {
@@ -64,6 +66,8 @@ protected:
     TypeRegistry types;
     BehaviourTaskRegistry tasks;
     SceneLoader loader;
+    // Reached through GameEntry, for elements that make copies of templates at run time (laser segments).
+    Framework::SceneManager scenes{world, types, resources, bus};
     GameMain::GameDataTableComponent* constants = nullptr;
     PhysicsPointerRaycaster* caster = nullptr;
     PointerGestures pointer;

@@ -6,6 +6,7 @@
 #include "game/characters/RoleElement.h"
 #include "game/mechanisms/BoltElement.h"
 #include "game/mechanisms/BoltParallelElement.h"
+#include "game/mechanisms/RopeElement.h"
 #include "mechanisms/MechanismRig.h"
 
 namespace MechanismTest {
@@ -18,14 +19,27 @@ constexpr TaskStatus F = TaskStatus::Failure;
 
 class TaskRig : public MechanismRig {
 protected:
-    // A level with two bolts ("BoltA", "BoltB"), a parallel bolt ("Parallel"), a walk target ("Target")
-    // and a hero ("Hero", who stands still) whose tree is `root`; the tree is ticked only by Tick().
+    // A level with two bolts ("BoltA", "BoltB"), a parallel bolt ("Parallel"), two ropes ("RopeA", "RopeB"
+    // with crates), a rotary switch ("Rotary"), a walk target ("Target") and a hero ("Hero", who stands
+    // still) whose tree is `root`; the tree is ticked only by Tick().
     void Load(const Json& root) {
         Json bolt = {{"template", "ElementTemplates/Bolt"}};
+        auto rope = [](const char* name, const char* load, float x) {
+            return Json{{"template", "ElementTemplates/Rope"},
+                        {"name", name},
+                        {"overrides",
+                         {{".", {{"RopeElement", {{"m_HangElement", load}}}}},
+                          {"Anchor", {{"position", {x, 5}}}}}}};
+        };
         Json scene = {
             {"objects",
              {bolt,
               bolt,
+              {{"template", "ElementTemplates/Crate"}, {"name", "LoadA"}, {"position", {-3, 3}}},
+              {{"template", "ElementTemplates/Crate"}, {"name", "LoadB"}, {"position", {3, 3}}},
+              rope("RopeA", "LoadA", -3),
+              rope("RopeB", "LoadB", 3),
+              {{"template", "ElementTemplates/RotarySwitch"}, {"name", "Rotary"}, {"position", {0, 5}}},
               {{"template", "ElementTemplates/BoltParallel"}, {"name", "Parallel"}, {"position", {0, -5}}},
               {{"name", "Target"}, {"position", {3, 0}}},
               {{"name", "Hero"},
@@ -107,11 +121,37 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"NoBolts", {{"task", "BoltsConditional"}, {"boltElements", Json::array()}}, F, true},
         MissingCase{"NoParallel", {{"task", "BoltParallelConditional"}}, F, true},
         MissingCase{"NoParallelList", {{"task", "BoltsParallelConditional"}}, F, true},
+        MissingCase{"NoRopes", {{"task", "RopesConditional"}}, F, true},
+        MissingCase{"EmptyRopes", {{"task", "RopesConditional"}, {"m_RopeElements", Json::array()}}, F, true},
+        MissingCase{"NoSwitch", {{"task", "RotarySwitchConditional"}}, F, false},
         MissingCase{"EmptyParallelList",
                     {{"task", "BoltsParallelConditional"}, {"boltParallelElements", Json::array()}},
                     S,
                     false}),
     [](const auto& info) { return info.param.Name; });
+
+TEST_F(TaskRig, ARopesConditionHoldsOnceEveryRopeReadsCutBeforeAnyHasTorn) {
+    Load({{"task", "RopesConditional"}, {"m_RopeElements", {"RopeA", "RopeB"}}});
+    auto rope = [&](const char* name) { return world.FindRoot(name)->GetComponent<GameMain::RopeElement>(); };
+    rope("RopeA")->Cut();
+    EXPECT_EQ(Tick(), F);
+    rope("RopeB")->Cut();
+    EXPECT_EQ(Tick(), S);
+    for (const auto& link : rope("RopeB")->m_RopeActor->Links()) EXPECT_FALSE(link.Torn);
+}
+
+TEST_F(TaskRig, ARotarySwitchConditionHoldsFromItsFirstTurnsEndAndAfterTurningBack) {
+    Load({{"task", "RotarySwitchConditional"}, {"rotarySwitch", "Rotary"}});
+    EXPECT_EQ(Tick(), F);
+    Drag({0.8f, 4.7f}, {0.8f, 5.3f});  // right of the hub, upwards: a turn to the left
+    Seconds(0.3f);
+    EXPECT_EQ(Tick(), F);
+    Seconds(0.3f);
+    EXPECT_EQ(Tick(), S);
+    Drag({0.8f, 5.3f}, {0.8f, 4.7f});  // and back
+    Seconds(0.6f);
+    EXPECT_EQ(Tick(), S);
+}
 
 TEST_F(TaskRig, ParallelConditionsCompareTheEndThePinRestsAt) {
     Load({{"task", "Sequence"},

@@ -141,3 +141,21 @@ TEST_F(RopeTest, TheLoadGoingAwayLeavesTheRopeWhole) {
 }
 
 }  // namespace PhysicsTest
+
+namespace PhysicsTest {
+namespace {
+
+// A load many times heavier than the whole chain hangs at the rope's length, not lower: the chain alone
+// would stretch under it like a spring.
+TEST_F(RopeTest, AHeavyLoadHangsAtTheRopesLengthAndFallsOnceTorn) {
+    load.GetComponent<RigidBody>()->SetMass(5);
+    Step(150);
+    EXPECT_NEAR(load.GetTransform().Position().y, 3, 0.05f);
+    rope->Tear(2);
+    rope->RebuildConstraints();
+    Step(30);
+    EXPECT_LT(load.GetTransform().Position().y, 2);
+}
+
+}  // namespace
+}  // namespace PhysicsTest

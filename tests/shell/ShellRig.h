@@ -16,6 +16,7 @@
 #include "engine/anim/animator/AnimationAssets.h"
 #include "engine/anim/animator/AnimatorComponents.h"
 #include "engine/anim/particles/ParticleComponents.h"
+#include "engine/anim/timeline/TimelineComponents.h"
 #include "engine/anim/tween/TweenManager.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -118,6 +119,7 @@ private:
         Engine::RegisterRenderComponents(types);
         Engine::RegisterParticleComponents(types);
         Engine::RegisterAnimatorComponents(types);
+        Engine::RegisterTimelineComponents(types);  // the cutscenes of chapter 5's levels
         m_Tweens = std::make_unique<Engine::TweenManager>(m_Game->World());
         m_Physics = std::make_unique<Engine::PhysicsWorld>(
             m_Game->World(),

@@ -32,14 +32,16 @@ void main() {
     color = Liquid(color, vec4(0, 1, 0, 0), water, waterEdge);
     color = Liquid(color, vec4(0, 0, 1, 0), _PoisonColor, _PoisonEdge);
 
-    // Gas: no hard surface, a cloud whose thickness follows the density and drifts with the noise.
+    // Gas: no hard surface, a cloud whose thickness follows the density, broken into puffs that drift.
     float gas = texture(_FluidTex, v_Uv).a;
-    if (gas > 0.05) {
-        vec2 drift = v_Uv * vec2(9.0, 16.0) + vec2(_Time * 0.15, _Time * 0.25);
-        float puff = 0.75 + 0.5 * Noise(drift * 1.7);
-        float cloud = smoothstep(0.12, 0.7, gas * puff);
-        color = mix(color, _GasColor.rgb, cloud * _GasColor.a);
-        color = mix(color, _GasColor.rgb * 0.55, Outline(gas * puff, 0.3) * 0.35);
+    if (gas > 0.03) {
+        vec2 drift = v_Uv * vec2(9.0, 16.0) + vec2(_Time * 0.18, _Time * 0.3);
+        float large = Noise(drift * 1.4);
+        float small = Noise(drift * 3.1 + vec2(5.0, 2.0));
+        float puff = 0.45 + 0.75 * large + 0.3 * small;
+        float thick = smoothstep(0.12, 0.95, gas * puff);
+        vec3 tint = mix(_GasColor.rgb * 0.75, min(_GasColor.rgb * 1.3, vec3(1.0)), small);
+        color = mix(color, tint, thick * _GasColor.a);
     }
     o_Color = vec4(color, 1.0);
 }

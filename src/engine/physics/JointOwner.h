@@ -30,6 +30,9 @@ protected:
     b2Joint* MakeRevolute(b2RevoluteJointDef& def);
     // Pins `a` and `b` together at one point of the world, as they lie now; they do not collide.
     b2Joint* MakeRevoluteAt(b2Body& a, b2Body& b, Vec2 at);
+    // Keeps point `atB` of `b` at most `maxLength` from point `atA` of `a` (world points as they lie now),
+    // slack when closer; the two still collide.
+    b2Joint* MakeTether(b2Body& a, Vec2 atA, b2Body& b, Vec2 atB, float maxLength);
 };
 
 }  // namespace Engine

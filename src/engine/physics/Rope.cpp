@@ -43,6 +43,9 @@ bool Rope::Tear(int index) {
 void Rope::RebuildConstraints() {
     m_ConstraintsDirty = false;
     if (!m_Box2D) return;
+    for (RopeAttachment* a : m_Attachments)
+        if (a->m_Tether && !WholeUpTo(a->m_Particle < 0 ? ParticleCount() + a->m_Particle : a->m_Particle))
+            LetGo(a->m_Tether);
     for (std::size_t i = 0; i < m_Links.size(); ++i) {
         b2Joint*& joint = m_LinkJoints[i];
         if (m_Links[i].Torn && joint) {
@@ -155,7 +158,10 @@ void Rope::Build(b2World& world) {
         particle->CreateFixture(&fixture);
         m_Particles.push_back(particle);
     }
-    m_AnchorJoint = MakeRevoluteAt(BodyFor(anchor, from), *m_Particles.front(), from);
+    m_AnchorBody = &BodyFor(anchor, from);
+    m_AnchorPoint = from;
+    m_LinkLength = Vec2::Distance(from, to) / static_cast<float>(links);
+    m_AnchorJoint = MakeRevoluteAt(*m_AnchorBody, *m_Particles.front(), from);
     for (int i = 0; i < links; ++i) {
         m_Links.push_back({i, i + 1, false});
         b2Body& a = *m_Particles[static_cast<size_t>(i)];
@@ -187,8 +193,8 @@ b2Body& Rope::BodyFor(Transform& target, Vec2 at) {
 
 void Rope::Attach(RopeAttachment& attachment) {
     if (!IsBuilt()) return;
-    if (attachment.m_Joint) m_Box2D->DestroyJoint(attachment.m_Joint);
-    attachment.m_Joint = nullptr;
+    LetGo(attachment.m_Joint);
+    LetGo(attachment.m_Tether);
     Transform* target = attachment.Target();
     int index = attachment.m_Particle < 0 ? ParticleCount() + attachment.m_Particle : attachment.m_Particle;
     if (!target || index < 0 || index >= ParticleCount()) return;
@@ -201,6 +207,25 @@ void Rope::Attach(RopeAttachment& attachment) {
     def.bodyB = &body;
     def.localAnchorB = body.GetLocalPoint(ToB2(at));
     attachment.m_Joint = MakeRevolute(def);
+    Tether(attachment, body, at, index);
+}
+
+void Rope::Tether(RopeAttachment& attachment, b2Body& body, Vec2 at, int particle) {
+    if (!m_AnchorBody || &body == m_AnchorBody || !WholeUpTo(particle)) return;
+    // As long as the chain up to the particle at rest; never shorter than the load hangs now.
+    const float length = std::max(m_LinkLength * static_cast<float>(particle), Vec2::Distance(m_AnchorPoint, at));
+    attachment.m_Tether = MakeTether(*m_AnchorBody, m_AnchorPoint, body, at, length);
+}
+
+bool Rope::WholeUpTo(int particle) const {
+    for (int i = 0; i < particle && i < static_cast<int>(m_Links.size()); ++i)
+        if (m_Links[static_cast<size_t>(i)].Torn) return false;
+    return true;
+}
+
+void Rope::LetGo(b2Joint*& joint) {
+    if (joint && m_Box2D) m_Box2D->DestroyJoint(joint);
+    joint = nullptr;
 }
 
 void Rope::AddAttachment(RopeAttachment& attachment) {
@@ -209,8 +234,8 @@ void Rope::AddAttachment(RopeAttachment& attachment) {
 }
 
 void Rope::RemoveAttachment(RopeAttachment& attachment) {
-    if (attachment.m_Joint && m_Box2D) m_Box2D->DestroyJoint(attachment.m_Joint);
-    attachment.m_Joint = nullptr;
+    LetGo(attachment.m_Joint);
+    LetGo(attachment.m_Tether);
     std::erase(m_Attachments, &attachment);
 }
 
@@ -226,11 +251,13 @@ void Rope::JointGone(const b2Joint* joint) {
     for (b2Joint*& j : m_LinkJoints)
         if (j == joint) j = nullptr;
     if (m_AnchorJoint == joint) m_AnchorJoint = nullptr;
-    for (RopeAttachment* a : m_Attachments)
+    for (RopeAttachment* a : m_Attachments) {
+        if (a->m_Tether == joint) a->m_Tether = nullptr;
         if (a->m_Joint == joint) {
             a->m_Joint = nullptr;
             m_AttachmentsDirty = true;  // the target's body went away; tie again when it is back
         }
+    }
 }
 
 void Rope::Destroy() {
@@ -240,8 +267,8 @@ void Rope::Destroy() {
         if (j) m_Box2D->DestroyJoint(j);
     if (m_AnchorJoint) m_Box2D->DestroyJoint(m_AnchorJoint);
     for (RopeAttachment* a : m_Attachments) {
-        if (a->m_Joint) m_Box2D->DestroyJoint(a->m_Joint);
-        a->m_Joint = nullptr;
+        LetGo(a->m_Joint);
+        LetGo(a->m_Tether);
     }
     for (b2Body* p : m_Particles) m_Box2D->DestroyBody(p);
     for (Follower& f : m_Followers) m_Box2D->DestroyBody(f.Body);
@@ -253,8 +280,9 @@ void Rope::Forget() {
     m_Links.clear();
     m_LinkJoints.clear();
     m_AnchorJoint = nullptr;
+    m_AnchorBody = nullptr;
     m_Followers.clear();
-    for (RopeAttachment* a : m_Attachments) a->m_Joint = nullptr;
+    for (RopeAttachment* a : m_Attachments) a->m_Joint = a->m_Tether = nullptr;
     m_Box2D = nullptr;
     m_Physics = nullptr;
 }

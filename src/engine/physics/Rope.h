@@ -1,6 +1,8 @@
 // A rope: a chain of small round bodies joined by revolute joints, hung from an anchor and tied to its
 // load by RopeAttachments. Its structural elements are the links between consecutive particles, in order
-// from the anchor; tearing one and rebuilding the constraints splits the chain there. Owned by its
+// from the anchor; tearing one and rebuilding the constraints splits the chain there. While the chain
+// from the anchor to a tied load is whole, a tether as long as that stretch of chain holds the load too:
+// a load far heavier than the particles would otherwise stretch the chain like a spring. Owned by its
 // SceneObject; its bodies live in the PhysicsWorld while it is active (built before the next step).
 #pragma once
 
@@ -88,6 +90,9 @@ private:
     void RemoveAttachment(RopeAttachment& attachment);
     void Attach(RopeAttachment& attachment);
     b2Body& BodyFor(Transform& target, Vec2 at);
+    void Tether(RopeAttachment& attachment, b2Body& body, Vec2 at, int particle);
+    void LetGo(b2Joint*& joint);
+    bool WholeUpTo(int particle) const;
     Vec2 EndPosition() const;
 
     Ref<Transform> m_Anchor;  // none: the rope's own object
@@ -105,6 +110,9 @@ private:
     std::vector<RopeLink> m_Links;
     std::vector<b2Joint*> m_LinkJoints;
     b2Joint* m_AnchorJoint = nullptr;
+    b2Body* m_AnchorBody = nullptr;  // while built
+    Vec2 m_AnchorPoint;
+    float m_LinkLength = 0;  // rest length of one element, as built
     std::vector<Follower> m_Followers;
     std::vector<RopeAttachment*> m_Attachments;
     struct Callback {

@@ -38,6 +38,7 @@ private:
     int m_Particle = -1;
     Ref<Rope> m_JoinedRope;  // the rope it registered with
     b2Joint* m_Joint = nullptr;
+    b2Joint* m_Tether = nullptr;  // anchor to target while the chain between them is whole
 };
 
 }  // namespace Engine

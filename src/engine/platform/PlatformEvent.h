@@ -48,7 +48,8 @@ struct PlatformEvent {
     }
     // A mouse wheel turned by `notches` with the pointer at `viewPosition`.
     static PlatformEvent Wheel(Vec2 viewPosition, Vec2 viewSize, Vec2 notches, double time) {
-        PlatformEvent e = Pointer(PlatformEventType::Scroll, viewPosition, viewSize, time, PointerSource::Mouse);
+        PlatformEvent e =
+            Pointer(PlatformEventType::Scroll, viewPosition, viewSize, time, PointerSource::Mouse);
         e.Pressed = false;
         e.Scroll = notches;
         return e;

@@ -20,7 +20,8 @@ void RegisterHintComponents(Engine::TypeRegistry& types) {
         .Field("m_SuccessCutscenePlayer", &PlayableController::m_SuccessCutscenePlayer);
     types.Register<WrongMove>("WrongMove")
         .Field("m_HandleElements", &WrongMove::m_HandleElements)
-        .Field("m_Intervals", &WrongMove::m_Intervals);
+        .Field("m_Intervals", &WrongMove::m_Intervals)
+        .Field("m_TipEtras", &WrongMove::m_TipEtras);
 }
 
 }  // namespace GameMain

@@ -8,6 +8,8 @@
 #include "engine/anim/tween/TweenManager.h"
 #include "game/mechanisms/BoltElement.h"
 #include "game/mechanisms/BoltParallelElement.h"
+#include "game/mechanisms/RopeHandleElement.h"
+#include "game/mechanisms/RotarySwitchElement.h"
 
 namespace GameMain {
 
@@ -38,18 +40,37 @@ Swipe ParallelSwipe(const BoltParallelElement& bolt) {
     return {atLeft ? left : right, atLeft ? right : left, bolt.BoltSpriteRenderer()};
 }
 
+// Two units across the rope through the middle of its contact volume; none once it is cut.
+std::optional<Swipe> RopeSwipe(const RopeHandleElement& handle) {
+    const RopeElement* rope = handle.RopeElement();
+    if (!rope || rope->Stage() != RopeStage::NoCut || !rope->TriggerTransform()) return std::nullopt;
+    const Engine::Vec3 p = rope->TriggerTransform()->Position();
+    const Engine::Vec2 d = rope->RopeDirection();
+    const Engine::Vec3 n{-d.y, d.x, 0};
+    return Swipe{p + n, p - n};
+}
+
+// Two units past the switch, just above its centre: left to right when `extra` is 1, else right to left.
+Swipe RotarySwipe(const RotarySwitchElement& rotary, int extra) {
+    const Engine::Vec3 c = rotary.GetTransform().Position() + Engine::Vec3{0, 0.25f, 0};
+    const Engine::Vec3 side{extra == 1 ? -1.0f : 1.0f, 0, 0};
+    return {c + side, c - side};
+}
+
 // The swipe of a handle of a kind the hint can show; none for the others.
-std::optional<Swipe> SwipeOf(const BaseHandleElement& handle) {
+std::optional<Swipe> SwipeOf(const BaseHandleElement& handle, int extra) {
     if (auto* bolt = dynamic_cast<const BoltElement*>(&handle)) return BoltSwipe(*bolt);
     if (auto* parallel = dynamic_cast<const BoltParallelElement*>(&handle)) return ParallelSwipe(*parallel);
+    if (auto* rope = dynamic_cast<const RopeHandleElement*>(&handle)) return RopeSwipe(*rope);
+    if (auto* rotary = dynamic_cast<const RotarySwitchElement*>(&handle)) return RotarySwipe(*rotary, extra);
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::pair<Engine::Vec3, Engine::Vec3>> TipController::GestureOf(
-    const BaseHandleElement& handle) {
-    const std::optional<Swipe> swipe = SwipeOf(handle);
+std::optional<std::pair<Engine::Vec3, Engine::Vec3>> TipController::GestureOf(const BaseHandleElement& handle,
+                                                                             int extra) {
+    const std::optional<Swipe> swipe = SwipeOf(handle, extra);
     if (!swipe) return std::nullopt;
     return std::pair{swipe->Start, swipe->End};
 }
@@ -99,6 +120,12 @@ float TipController::GetCurrentTipInterval() const {
     return DefaultInterval;
 }
 
+int TipController::CurrentExtra() const {
+    return m_CurrentIndex >= 0 && m_CurrentIndex < static_cast<int>(m_TipEtras.size())
+               ? m_TipEtras[static_cast<size_t>(m_CurrentIndex)]
+               : 0;
+}
+
 void TipController::ScheduleShowTip() {
     CancelInvoke(ShowTipKey);
     Invoke(ShowTipKey, GetCurrentTipInterval(), [this] { ShowTip(); });
@@ -111,7 +138,7 @@ void TipController::ShowTip() {
         return;
     }
     BaseHandleElement* handle = m_HandleElements[static_cast<size_t>(m_CurrentIndex)].Get();
-    const std::optional<Swipe> swipe = handle ? SwipeOf(*handle) : std::nullopt;
+    const std::optional<Swipe> swipe = handle ? SwipeOf(*handle, CurrentExtra()) : std::nullopt;
     if (!swipe || !PlayTip(swipe->Start, swipe->End, swipe->Picture)) return;
     m_Shown = TipGesture{m_CurrentIndex, handle, swipe->Start, swipe->End, GetTime().GameTime};
     if (onTipShown) onTipShown(*m_Shown);

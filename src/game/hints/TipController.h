@@ -49,8 +49,10 @@ public:
     // The step expected now; -1 when no hint runs or it was abandoned, the step count once finished.
     int CurrentIndex() const { return m_CurrentIndex; }
     // Where the hand would start and end the gesture of a handle, in world units; none for a kind the hint
-    // cannot show.
-    static std::optional<std::pair<Engine::Vec3, Engine::Vec3>> GestureOf(const BaseHandleElement& handle);
+    // cannot show (or a rope already cut). `extra` is the step's m_TipEtras entry (rotary switches: 1 swipes
+    // left to right, anything else right to left).
+    static std::optional<std::pair<Engine::Vec3, Engine::Vec3>> GestureOf(const BaseHandleElement& handle,
+                                                                          int extra = 0);
     // The gesture the hand is showing now; none while it waits, after a step was worked, or idle.
     const std::optional<TipGesture>& ShownGesture() const { return m_Shown; }
     // Told each time the hand begins to show a step (for the autoplay, which performs it through the
@@ -70,6 +72,8 @@ protected:
 
 private:
     float GetCurrentTipInterval() const;
+    // The current step's m_TipEtras entry, 0 past its end.
+    int CurrentExtra() const;
     void ScheduleShowTip();
     void ShowTip();
     // False, with a warning, when there is no hand or no tween manager to show it with.

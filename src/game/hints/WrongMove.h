@@ -24,10 +24,15 @@ public:
         return index < m_Intervals.size() && m_Intervals[index] > 0 ? m_Intervals[index] : DefaultInterval;
     }
 
-    // Authored in the level scene: the handles in the order the losing player works them, and the pause
-    // before each (may be shorter than the handles, or absent).
+    // The extra argument of step index, as the hint player's m_TipEtras (which way a rotary switch is
+    // swiped); 0 past the end of the list.
+    int ExtraOf(size_t index) const { return index < m_TipEtras.size() ? m_TipEtras[index] : 0; }
+
+    // Authored in the level scene: the handles in the order the losing player works them, the pause
+    // before each and each step's extra (both may be shorter than the handles, or absent).
     std::vector<Engine::Ref<BaseHandleElement>> m_HandleElements;
     std::vector<float> m_Intervals;
+    std::vector<int> m_TipEtras;
 };
 
 }  // namespace GameMain

@@ -2,13 +2,13 @@
 // for; they keep nothing across their starts, so a reset has nothing to undo.
 #include <vector>
 
-#include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/behaviour/BehaviourTask.h"
 #include "engine/behaviour/BehaviourTaskRegistry.h"
 #include "game/mechanisms/BoltElement.h"
 #include "game/mechanisms/BoltParallelElement.h"
 #include "game/mechanisms/MechanismTasks.h"
+#include "game/mechanisms/TaskAnswers.h"
 
 namespace GameMain {
 
@@ -23,15 +23,8 @@ struct AuthoredList {
     std::vector<T> Items;
 };
 
-TaskStatus Answer(bool success) {
-    return success ? TaskStatus::Success : TaskStatus::Failure;
-}
-
-// The designers' tools have always said this when a condition lacks its element.
-TaskStatus Missing() {
-    Engine::Log::Warning("Animation is null");
-    return TaskStatus::Failure;
-}
+using TaskAnswers::Answer;
+using TaskAnswers::Missing;
 
 // Every element in `elements`, in order, is in `state`; the first that is not (or is gone) decides.
 template <class Element, class State>

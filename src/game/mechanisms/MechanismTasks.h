@@ -1,5 +1,5 @@
 // The leaf tasks the characters' behaviour trees are built from: conditions that wait for the player's
-// bolts and parallel bolts or for time, and the walks of a character. Each registers under its class
+// bolts, parallel bolts, ropes and rotary switches or for time, and the walks of a character. Each registers under its class
 // name with its authored inputs; the tasks themselves are private to this folder.
 #pragma once
 
@@ -11,6 +11,8 @@ namespace GameMain {
 
 // "BoltConditional", "BoltsConditional", "BoltParallelConditional", "BoltsParallelConditional".
 void RegisterBoltTasks(Engine::BehaviourTaskRegistry& tasks);
+// "RopesConditional", "RotarySwitchConditional".
+void RegisterSwitchTasks(Engine::BehaviourTaskRegistry& tasks);
 // "TimeDelayConditional".
 void RegisterTimeTasks(Engine::BehaviourTaskRegistry& tasks);
 // "HumanoidMoveAction", "RoleMoveAction", "HumanoidMoveConditional".

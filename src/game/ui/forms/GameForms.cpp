@@ -9,6 +9,7 @@
 #include "game/ui/forms/RoleForm.h"
 #include "game/ui/forms/RoleFormSprites.h"
 #include "game/ui/forms/RoleItem.h"
+#include "game/ui/forms/SoundToggle.h"
 #include "game/ui/forms/StoryForm.h"
 #include "game/ui/forms/StoryTurnPageEvent.h"
 
@@ -36,6 +37,13 @@ void RegisterGameForms(Engine::TypeRegistry& types) {
         .Field("m_LevelText", &GameForm::m_LevelText)
         .Field("m_TestNext", &GameForm::m_TestNext);
     types.Register<CoinView>("CoinView").Field("m_Text", &CoinView::m_Text);
+    types.Register<SoundToggle>("SoundToggle")
+        .Field("m_Groups", &SoundToggle::m_Groups)
+        .Field("m_Background", &SoundToggle::m_Background)
+        .Field("m_OnLook", &SoundToggle::m_OnLook)
+        .Field("m_OffLook", &SoundToggle::m_OffLook)
+        .Field("m_OffMark", &SoundToggle::m_OffMark)
+        .Field("m_OnSound", &SoundToggle::m_OnSound);
     types.Register<RoleForm>("RoleForm")
         .Field("m_ScrollList", &RoleForm::m_ScrollList)
         .Field("m_RoleFormSprites", &RoleForm::m_RoleFormSprites);

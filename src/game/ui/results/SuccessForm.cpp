@@ -14,8 +14,10 @@
 #include "game/shell/LevelProgress.h"
 #include "game/shell/LevelWin.h"
 #include "game/ui/UIExtension.h"
+#include "game/ui/results/CoinFlight.h"
 #include "game/ui/results/ResultForms.h"
 #include "game/ui/results/ResultReports.h"
+#include "game/ui/results/SkinReveal.h"
 
 namespace GameMain {
 
@@ -56,6 +58,7 @@ void SuccessForm::OnOpen(Framework::UserData userData) {
     const bool offersSkin = OffersSkin();
     SetActive(m_SkinADButtonObj, offersSkin);
     SetActive(m_CoinADButtonObj, !offersSkin);
+    if (m_SkinReveal) m_SkinReveal->Hide();
     if (Engine::Component* host = ResultForms::SequenceHost(*this))
         m_UISequence = host->StartSequence(Present());
 }
@@ -67,6 +70,7 @@ void SuccessForm::OnClose(bool isShutdown, Framework::UserData userData) {
     ResultForms::Kill(m_RoleImage.Get());
     ResultForms::Kill(m_FourClaimRect.Get());
     ResultForms::Kill(m_NextRect.Get());
+    if (m_CoinFlight) m_CoinFlight->Stop();
     BaseForm::OnClose(isShutdown, userData);
 }
 
@@ -91,6 +95,8 @@ Engine::Sequence SuccessForm::Present() {
     ResultForms::SetScale(m_FourClaimRect.Get(), 0);
     ResultForms::SetScale(m_NextRect.Get(), 0);
     ResultForms::GrowIn(m_FourClaimRect.Get());
+    // The coins won land in the purse as the win is recorded and its counter starts rolling.
+    if (m_CoinFlight && row && row->AwardCoin() > 0) m_CoinFlight->Fly(NextDelay - CoinFlight::FlightSeconds);
     co_await Engine::Seconds(NextDelay);
     ResultForms::GrowIn(m_NextRect.Get());
     RecordWin();
@@ -102,6 +108,11 @@ void SuccessForm::RecordWin() {
     m_WinRecorded = true;
     m_SkinId = LevelWin::Record(m_PlayLevel);
     if (m_SkinRewardWaiting) GiveSkin(*data);
+    RevealSkin(*data);
+}
+
+void SuccessForm::RevealSkin(const GameSettingData& data) {
+    if (m_SkinReveal && m_SkinId > 0) m_SkinReveal->Show(m_SkinId, Contains(data.OwnSkins, m_SkinId));
 }
 
 void SuccessForm::GiveSkin(GameSettingData& data) {
@@ -154,6 +165,7 @@ void SuccessForm::OnCoinAdReward() {
     const DRLevel* row = LevelProgress::FindLevel(m_PlayLevel);
     if (!TakeReward()) return;
     if (data && row) data->AddCoin(row->AwardCoin() * CoinAdFactor);
+    if (m_CoinFlight) m_CoinFlight->Fly();
     ResultReports::TrackAdShow(m_PlayLevel, ResultReports::CoinAdPosition, true);
 }
 
@@ -162,7 +174,10 @@ void SuccessForm::OnSkinAdReward() {
     if (!TakeReward()) return;
     // A video watched before the win is recorded waits for the skin the win unlocks.
     if (m_WinRecorded) {
-        if (data) GiveSkin(*data);
+        if (data) {
+            GiveSkin(*data);
+            RevealSkin(*data);
+        }
     } else {
         m_SkinRewardWaiting = true;
     }

@@ -21,7 +21,9 @@ class TypeRegistry;
 
 namespace GameMain {
 
+class CoinFlight;
 class DRSkin;
+class SkinReveal;
 class GameSettingData;
 
 class SuccessForm final : public BaseForm {
@@ -69,6 +71,8 @@ private:
     void RequestVideo(std::string_view position, void (SuccessForm::*reward)());
     void RecordWin();
     void GiveSkin(GameSettingData& data);
+    // Shows the skin this win unlocked, as owned once it is.
+    void RevealSkin(const GameSettingData& data);
     // False when a reward has been paid in this opening already; otherwise hides the video buttons.
     bool TakeReward();
 
@@ -79,6 +83,10 @@ private:
     Engine::Ref<Engine::SceneObject> m_CoinADButtonObj;
     Engine::Ref<Engine::SceneObject> m_SkinADButtonObj;
     Engine::Ref<Engine::SceneObject> m_ADBtns;
+    // The coins that fly from the card into the form's purse.
+    Engine::Ref<CoinFlight> m_CoinFlight;
+    // The new look this win unlocked, shown in place of the gauge.
+    Engine::Ref<SkinReveal> m_SkinReveal;
 
     Engine::SequenceHandle m_UISequence;
     int m_PlayLevel = 0;

@@ -1,0 +1,40 @@
+// A switch the player turns by dragging around it: each drag accepted turns it 60 degrees in the drag's
+// sense (about the switch's centre on the screen) over half a second (its tween dies with it); drags during a turn are ignored.
+// What the level hangs below it turns with it; give the switch a kinematic body and those shapes push
+// what they meet. Owned by its SceneObject, whose shape (on a layer the level camera's pointer sees)
+// takes the drags.
+#pragma once
+
+#include <string_view>
+
+#include "engine/PointerHandlers.h"
+#include "game/play/BaseHandleElement.h"
+
+namespace GameMain {
+
+class RotarySwitchElement final : public BaseHandleElement, public Engine::IDragHandler {
+public:
+    static constexpr float TurnDegrees = 60;
+    static constexpr float TurnTime = 0.5f;
+
+    std::string_view TypeName() const override { return "RotarySwitchElement"; }
+
+    // True from the end of the first turn on; never reset.
+    bool IsRotated() const { return m_IsRotated; }
+    bool IsRotating() const { return m_IsRotating; }
+    // The turn a drag gives: +60 when the drag's cross product with the pointer's offset from the centre
+    // (screen units) is negative, else -60.
+    static float TurnFor(Engine::Vec2 fromCentre, Engine::Vec2 drag);
+
+    void OnDrag(const Engine::PointerEventData& data) override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    Engine::Transform* m_Transform = nullptr;
+    bool m_IsRotated = false;
+    bool m_IsRotating = false;
+};
+
+}  // namespace GameMain
