@@ -17,6 +17,10 @@ add_custom_target(pinfall_icons ALL DEPENDS ${PINFALL_ICONS})
 install(TARGETS pinfall RUNTIME DESTINATION bin)
 install(DIRECTORY "${PINFALL_ASSET_DIR}/" DESTINATION share/pinfall/assets)
 install(FILES ${PINFALL_FONTS} DESTINATION share/pinfall/assets/GameMain/Fonts)
+# The installed scenes, templates and forms lose their comments and spaces (about half their size).
+install(CODE "execute_process(COMMAND \"${Python3_EXECUTABLE}\" \"${CMAKE_SOURCE_DIR}/tools/install/minify_json.py\"
+                                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/pinfall/assets\"
+                              COMMAND_ERROR_IS_FATAL ANY)")
 install(FILES "${CMAKE_SOURCE_DIR}/tools/install/pinfall.desktop" DESTINATION share/applications)
 install(FILES "${CMAKE_SOURCE_DIR}/tools/install/io.github.pinfall.Pinfall.metainfo.xml" DESTINATION share/metainfo)
 install(DIRECTORY "${PINFALL_ICON_DIR}/hicolor" DESTINATION share/icons)

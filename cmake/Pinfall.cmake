@@ -14,6 +14,11 @@ endif()
 if(PINFALL_WERROR)
   target_compile_options(pinfall_options INTERFACE -Werror)
 endif()
+if(NOT PINFALL_SANITIZE AND NOT PINFALL_SHARED_LIBS)
+  # Code nothing calls is left out of the program.
+  target_compile_options(pinfall_options INTERFACE -ffunction-sections -fdata-sections)
+  target_link_options(pinfall_options INTERFACE -Wl,--gc-sections)
+endif()
 if(PINFALL_SANITIZE)
   target_compile_options(pinfall_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                    -fno-sanitize-recover=undefined)

@@ -1,9 +1,11 @@
-// Launch time: the game from its start to its first menu frame (pinfall --until-menu), held against a bare
-// program that opens an SDL window with a GL ES 3.0 context and shows one cleared frame. Runs both in
-// alternating pairs on the offscreen driver and on an X server (the one in DISPLAY, else an Xvfb it starts
-// itself), and prints the medians and the median of the pairs' ratios (goal <= 2.0, aim 1.3).
+// Launch time: the game from its start to its first menu frame on screen (pinfall --until-menu, which says
+// so once that frame is shown), held against a bare program that opens an SDL window with a GL ES 3.0
+// context and shows one cleared frame. Runs both in alternating pairs on the offscreen driver and on an X
+// server (the one in DISPLAY, else an Xvfb it starts itself), and prints the medians and the median of the
+// pairs' ratios (goal <= 2.0, aim 1.3), and the times to each program's end.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +28,13 @@ namespace fs = std::filesystem;
 struct Command {
     std::vector<std::string> Args;
     std::vector<std::string> Env;  // NAME=value entries added to this program's own environment
+    std::string Shown;             // the line the program writes once its frame is on screen
+};
+
+struct Timing {
+    double Shown;  // seconds from spawn to the frame on screen
+    double Exit;   // and to the program's end
+    double Cpu;    // processor seconds the program used, all its threads (a busy machine barely moves it)
 };
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
@@ -48,24 +57,46 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& extra) 
     return env;
 }
 
-// Wall-clock seconds from spawn to exit; none when it could not start or did not exit 0.
-std::optional<double> TimeRun(const Command& command) {
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs the program with its output in a pipe read here; none when it could not start, never wrote its
+// line or did not exit 0.
+std::optional<Timing> TimeRun(const Command& command) {
     std::vector<std::string> args = command.Args, env = EnvironmentWith(command.Env);
     std::vector<char*> argv = Pointers(args), envp = Pointers(env);
+    int out[2];
+    if (pipe(out) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) return std::nullopt;
+    close(out[1]);
+    if (error != 0) {
+        close(out[0]);
+        return std::nullopt;
+    }
+    std::optional<double> shown;
+    std::string seen;
+    char chunk[4096];
+    for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;) {
+        seen.append(chunk, static_cast<size_t>(n));
+        if (!shown && seen.find(command.Shown) != std::string::npos) shown = SecondsSince(start);
+    }
+    close(out[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return took.count();
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const double exit = SecondsSince(start);
+    if (!shown || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return Timing{*shown, exit, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 double Median(std::vector<double> v) {
@@ -111,29 +142,41 @@ private:
 
 // Pairs of runs, the order swapped every pair so neither side always goes first on a warm cache.
 void Compare(const char* driver, const std::vector<std::string>& env, const fs::path& dataDir, int pairs) {
-    Command bare{{PINFALL_BARE_PROGRAM}, env};
+    Command bare{{PINFALL_BARE_PROGRAM}, env, "Frame shown."};
     // --frames: a game that never shows its menu still ends.
-    Command game{{PINFALL_GAME_PROGRAM, "--until-menu", "--frames", "600", "--data-dir", dataDir.string()}, env};
+    Command game{{PINFALL_GAME_PROGRAM, "--until-menu", "--frames", "600", "--data-dir", dataDir.string()},
+                 env,
+                 "The menu is shown."};
     if (!TimeRun(bare) || !TimeRun(game)) {  // also the warm-up: first runs fill the caches
         std::printf("%s: the bare window or the game did not run; skipped\n", driver);
         return;
     }
-    std::vector<double> bareTimes, gameTimes, ratios;
+    std::vector<double> bareShown, gameShown, ratios, bareExit, gameExit, bareCpu, gameCpu;
     for (int i = 0; i < pairs; ++i) {
         const bool bareFirst = i % 2 == 0;
-        std::optional<double> first = TimeRun(bareFirst ? bare : game);
-        std::optional<double> second = TimeRun(bareFirst ? game : bare);
+        std::optional<Timing> first = TimeRun(bareFirst ? bare : game);
+        std::optional<Timing> second = TimeRun(bareFirst ? game : bare);
         if (!first || !second) continue;
-        const double b = bareFirst ? *first : *second, g = bareFirst ? *second : *first;
-        bareTimes.push_back(b);
-        gameTimes.push_back(g);
-        ratios.push_back(g / b);
+        const Timing& b = bareFirst ? *first : *second;
+        const Timing& g = bareFirst ? *second : *first;
+        bareShown.push_back(b.Shown);
+        gameShown.push_back(g.Shown);
+        bareExit.push_back(b.Exit);
+        gameExit.push_back(g.Exit);
+        bareCpu.push_back(b.Cpu);
+        gameCpu.push_back(g.Cpu);
+        ratios.push_back(g.Shown / b.Shown);
     }
     if (ratios.empty()) return;
-    std::printf("%s: bare window %.1f ms, game to its first menu frame %.1f ms (medians of %zu pairs); "
-                "ratio %.2f (median of pairs, min %.2f, max %.2f; goal <= 2.0)\n",
-                driver, Median(bareTimes) * 1e3, Median(gameTimes) * 1e3, ratios.size(), Median(ratios),
+    std::printf("%s: bare window's frame shown at %.1f ms, the game's first menu frame at %.1f ms (medians of %zu "
+                "pairs); ratio %.2f (median of pairs, min %.2f, max %.2f; goal <= 2.0)\n",
+                driver, Median(bareShown) * 1e3, Median(gameShown) * 1e3, ratios.size(), Median(ratios),
                 *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+    std::printf("%s: to the end of the program, bare %.1f ms, game %.1f ms (the game saves its settings on "
+                "the way out)\n",
+                driver, Median(bareExit) * 1e3, Median(gameExit) * 1e3);
+    std::printf("%s: processor time to the end, all threads, bare %.1f ms, game %.1f ms\n", driver,
+                Median(bareCpu) * 1e3, Median(gameCpu) * 1e3);
 }
 
 }  // namespace

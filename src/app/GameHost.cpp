@@ -162,6 +162,7 @@ int GameHost::Run() {
     long frames = 0;
     if (m_Window) {
         frames = m_Window->Run(m_Options.Frames);
+        if (menu && menu->Seen()) Engine::Log::Info("The menu is shown.");  // the launch bench waits for this
         if (m_Options.Screenshot && !m_Window->TakeScreenshot(*m_Options.Screenshot)) return 1;
     } else {
         frames = headless.Run(m_Options.Frames);

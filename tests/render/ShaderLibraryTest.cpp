@@ -1,9 +1,11 @@
 // Shader descriptions as designers write them: the game's own shaders all build, and a bad description
 // is refused with the file, the JSON path and the fault named.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/render/ShaderProperty.h"
+#include "framework_scene/LogCapture.h"
 #include "render/RenderContext.h"
 
 namespace Engine::Testing {
@@ -81,6 +83,29 @@ TEST_F(ShaderLibraryTest, BadDescriptionsAreRefusedWithTheFaultNamed) {
         EXPECT_NE(error.find(c.Message), std::string::npos) << c.What << ": " << error;
         EXPECT_FALSE(library.Find("X")) << c.What;
     }
+}
+
+// A folder's shaders build when first asked for: one that does not build is read, then refused at its
+// first lookup with the fault logged, while the others work.
+TEST_F(ShaderLibraryTest, AFolderBuildsEachShaderAtItsFirstLookup) {
+    const std::filesystem::path folder = m_Folder / "lazy";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"Plain.vert", "Plain.frag", "Tint.glsl", "Broken.frag"})
+        std::filesystem::copy_file(m_Folder / name, folder / name, std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(folder / "Good.json") << R"({"name": "Test/Good", "vertex": "Plain.vert", "fragment": "Plain.frag"})";
+    std::ofstream(folder / "Bad.json") << R"({"name": "Test/Bad", "vertex": "Plain.vert", "fragment": "Broken.frag"})";
+    ShaderLibrary library;
+    EXPECT_EQ(library.LoadFolder(folder), 2);
+    FrameworkTest::LogCapture log;
+    EXPECT_FALSE(library.Find("Test/Bad"));
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Bad.json: shader 'Test/Bad' does not build: fragment stage:") != std::string::npos;
+    }));
+    EXPECT_FALSE(library.CreateMaterial("Test/Bad"));
+    const auto good = library.Find("Test/Good");
+    ASSERT_TRUE(good);
+    EXPECT_EQ(library.Find("Test/Good"), good) << "built once";
 }
 
 }  // namespace

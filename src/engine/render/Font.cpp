@@ -17,12 +17,13 @@ struct Coverage {
 };
 
 Coverage ReadCoverage(SDL_Surface* surface) {
-    auto alphaAt = [surface](int x, int y) {
-        Uint32 pixel = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                        y * surface->pitch + x * 4);
-        Uint8 r, g, b, a;
-        SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
-        return a;
+    // The blended glyph is 32-bit with its coverage in the alpha channel; read it straight from the bits.
+    const Uint32 mask = surface->format->Amask;
+    const Uint8 shift = surface->format->Ashift;
+    auto alphaAt = [surface, mask, shift](int x, int y) {
+        const Uint32 pixel = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                              y * surface->pitch + x * 4);
+        return static_cast<Uint8>((pixel & mask) >> shift);
     };
     SDL_LockSurface(surface);
     int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;

@@ -1,13 +1,10 @@
 #include "engine/render/GlyphAtlas.h"
 
-#include <vector>
-
 namespace Engine {
 
 GlyphAtlas::GlyphAtlas(int size)
     : m_Texture(Texture::Create(size, size, TextureFormat::Alpha, false)), m_Size(size) {
-    std::vector<std::uint8_t> clear(static_cast<size_t>(size * size), 0);
-    m_Texture->Update(0, 0, size, size, clear.data());
+    m_Texture->Clear();  // the padding between glyphs must read as empty
 }
 
 bool GlyphAtlas::Insert(int width, int height, const std::uint8_t* coverage, Rect& placed) {

@@ -97,47 +97,67 @@ int ShaderLibrary::LoadFolder(const std::filesystem::path& folder) {
     std::sort(files.begin(), files.end());
     int loaded = 0;
     for (const auto& file : files) {
+        Entry entry;
         std::string error;
-        if (LoadFile(file, error))
-            ++loaded;
-        else
+        if (!Read(file, entry, error)) {
             Log::Error("ShaderLibrary: {0}", error);
+            continue;
+        }
+        m_Shaders.insert(m_Shaders.begin(), std::move(entry));
+        ++loaded;
     }
     return loaded;
 }
 
 bool ShaderLibrary::LoadFile(const std::filesystem::path& file, std::string& error) {
-    std::string where = file.filename().string();
+    Entry entry;
+    if (!Read(file, entry, error) || !Build(entry, error)) return false;
+    m_Shaders.insert(m_Shaders.begin(), std::move(entry));
+    return true;
+}
+
+bool ShaderLibrary::Read(const std::filesystem::path& file, Entry& entry, std::string& error) {
+    entry.Where = file.filename().string();
     try {
         std::string text;
         if (!ReadText(file, text)) throw DescriptionError{"", "cannot be read"};
         Json description = Json::parse(text, nullptr, true, true);
-        std::string name = RequiredString(description, "name");
-        std::string vertex, fragment;
-        if (!ReadSource(file.parent_path() / RequiredString(description, "vertex"), vertex, error))
+        entry.Name = RequiredString(description, "name");
+        if (!ReadSource(file.parent_path() / RequiredString(description, "vertex"), entry.Vertex, error))
             throw DescriptionError{"/vertex", error};
-        if (!ReadSource(file.parent_path() / RequiredString(description, "fragment"), fragment, error))
+        if (!ReadSource(file.parent_path() / RequiredString(description, "fragment"), entry.Fragment, error))
             throw DescriptionError{"/fragment", error};
-        BlendMode blend = ParseBlend(description);
-        MaterialProperties defaults;
-        ParseProperties(description, defaults);
-        std::unique_ptr<Shader> shader = Shader::Compile(name, vertex, fragment, error);
-        if (!shader) throw DescriptionError{"", "shader '" + name + "' does not build: " + error};
-        shader->SetBlend(blend);
-        shader->Defaults() = std::move(defaults);
-        m_Shaders.insert(m_Shaders.begin(), std::move(shader));
+        entry.Blend = ParseBlend(description);
+        ParseProperties(description, entry.Defaults);
         return true;
     } catch (const DescriptionError& e) {
-        error = where + (e.Path.empty() ? "" : ": " + e.Path) + ": " + e.What;
+        error = entry.Where + (e.Path.empty() ? "" : ": " + e.Path) + ": " + e.What;
     } catch (const Json::exception& e) {
-        error = where + ": " + e.what();
+        error = entry.Where + ": " + e.what();
     }
     return false;
 }
 
+bool ShaderLibrary::Build(Entry& entry, std::string& error) {
+    std::unique_ptr<Shader> shader = Shader::Compile(entry.Name, entry.Vertex, entry.Fragment, error);
+    if (!shader) {
+        error = entry.Where + ": shader '" + entry.Name + "' does not build: " + error;
+        entry.Failed = true;
+        return false;
+    }
+    shader->SetBlend(entry.Blend);
+    shader->Defaults() = entry.Defaults;
+    entry.Built = std::move(shader);
+    return true;
+}
+
 std::shared_ptr<const Shader> ShaderLibrary::Find(std::string_view name) const {
-    for (const auto& shader : m_Shaders)
-        if (shader->Name() == name) return shader;
+    for (Entry& entry : m_Shaders) {
+        if (entry.Name != name) continue;
+        std::string error;
+        if (!entry.Built && !entry.Failed && !Build(entry, error)) Log::Error("ShaderLibrary: {0}", error);
+        return entry.Built;
+    }
     return nullptr;
 }
 

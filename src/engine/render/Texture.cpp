@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace Engine {
 namespace {
 
@@ -67,6 +70,35 @@ void Texture::Update(int x, int y, int width, int height, const void* pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels);
     m_MipmapsStale = m_Mipmaps;
+}
+
+void Texture::Clear() {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    GLfloat color[4] = {};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, color);
+    GLuint target = 0;
+    glGenFramebuffers(1, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Handle, 0);
+    const bool drawable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (drawable) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(color[0], color[1], color[2], color[3]);
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &target);
+    if (drawable) {
+        m_MipmapsStale = m_Mipmaps;
+        return;
+    }
+    const std::vector<std::uint8_t> zeros(
+        static_cast<size_t>(m_Width) * static_cast<size_t>(m_Height) * (m_Format == TextureFormat::Alpha ? 1 : 4));
+    Update(0, 0, m_Width, m_Height, zeros.data());
 }
 
 void Texture::PrepareForDrawing() {

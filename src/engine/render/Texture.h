@@ -32,6 +32,8 @@ public:
     // Replaces a rectangle of texels (x, y from the first row); `pixels` are one or four bytes each,
     // as the format says. Mipmaps are remade on the next PrepareForDrawing.
     void Update(int x, int y, int width, int height, const void* pixels);
+    // Every texel to zero, drawn by the GPU rather than uploaded; the GL state it touches is put back.
+    void Clear();
     void PrepareForDrawing();
 
 private:

@@ -40,7 +40,12 @@ void ResourceManager::Update() {
     if (!m_InitCallbacks.empty()) CompleteInit();
     if (m_Pending.empty()) return;
 
-    const auto batchEnd = m_Pending.begin() + std::min<std::ptrdiff_t>(m_LoadsPerFrame, m_Pending.size());
+    // One priority a frame: what shows first (forms) is not held up by decoding what can come a frame
+    // later (sounds, then music).
+    const int priority = m_Pending.front().Priority;
+    const auto sameEnd = std::find_if(m_Pending.begin(), m_Pending.end(),
+                                      [priority](const Request& r) { return r.Priority != priority; });
+    const auto batchEnd = m_Pending.begin() + std::min<std::ptrdiff_t>(m_LoadsPerFrame, sameEnd - m_Pending.begin());
     m_Serving.assign(std::make_move_iterator(m_Pending.begin()), std::make_move_iterator(batchEnd));
     m_Pending.erase(m_Pending.begin(), batchEnd);
     for (const Request& request : m_Serving) Serve(request);

@@ -37,7 +37,8 @@ public:
     void InitResources(std::function<void()> onComplete);
 
     // Reads assetPath in a later Update and answers through exactly one of the callbacks (either may be
-    // empty). Requests of higher priority are served first, equal ones in the order asked.
+    // empty). Requests of higher priority are served first, equal ones in the order asked; one Update
+    // serves requests of one priority only, the lower ones wait for a later frame.
     void LoadAsset(std::string assetPath, int priority, LoadAssetSuccess onSuccess,
                    LoadAssetFailure onFailure, UserData userData = {});
     // How many requests one Update serves (at least 1); the rest wait for the next frames.
