@@ -103,8 +103,10 @@ function(pinfall_test name)
   target_link_libraries(${name} PRIVATE pinfall_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE PINFALL_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  # The software rasteriser draws on the test's own thread: the leak checker's tracer crashed at exit while
+  # its worker threads stood idle, and a test's pictures stay the same however many cores the machine has.
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+    "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 endfunction()
 
 # pinfall_bench(NAME SOURCES ... DEPS ...): a Google Benchmark program.
