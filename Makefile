@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build-release build-debug deps bench clean install
+.PHONY: run test build-release build-debug deps bench clean install fuzz crashtest
 
 deps:
 	@tools/install-deps
@@ -33,3 +33,12 @@ install: build-release
 
 clean:
 	rm -rf build
+
+# libFuzzer targets (clang, own build folder build/fuzz), each run FUZZ_SECONDS (default 60).
+fuzz:
+	fuzz/run
+
+# The saved game under SIGKILL at random moments and inside the store's writes, for CRASH_SECONDS (default 120).
+crashtest: build-release
+	python3 tools/crashtest/crashtest.py --game build/release/pinfall \
+	  --shim build/release/tools/crashtest/libpinfall_killshim.so --seconds $${CRASH_SECONDS:-120}

@@ -257,6 +257,7 @@ void BM_BeamSweepFrame(benchmark::State& state) {
         turn();
         run.Frames(1);
     }
+    const Bench::AllocationTrace trace;
     MeasureFrames(state, run, turn, [] { return std::uint64_t{0}; });
     state.counters["turns"] = turns;
 }

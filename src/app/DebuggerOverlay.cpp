@@ -56,6 +56,7 @@ void DebuggerOverlay::DrawOverlay(Engine::Renderer& renderer, Engine::Vec2) {
     m_State.SetCost(MeasureCost(renderer));
     m_PhysicsDrawing.SetEnabled(m_State.IsOpen() && m_State.PhysicsDebugDraw());
     if (!m_ImGui || !m_State.IsOpen()) return;
+    renderer.ReportGlErrors();  // the game's own, before the window's GL runs
     m_ImGui->Draw(m_State, m_Log, m_Game.Procedure().Manager().CurrentName());
 }
 

@@ -62,6 +62,7 @@ GameHost::GameHost(const AppOptions& options, const Framework::DataPaths& paths,
       m_SoundService(m_Game.Sound()),
       m_UI(m_Game),
       m_Pointer(m_Game.World(), m_Input, m_UI.Dispatcher()),
+      m_ScreenHold(m_Game.World(), m_Input),
       m_Log(log) {
     m_UI.AttachInput(m_Input);
     m_Input.SetListener(&m_Pointer);  // forms keep their ray caster; gestures go through the routing
@@ -81,6 +82,7 @@ GameHost::GameHost(const AppOptions& options, const Framework::DataPaths& paths,
 }
 
 GameHost::~GameHost() {
+    m_ScreenHold.Watch(nullptr);
     m_Game.Shutdown();  // the shell's objects go while physics, drawing, forms and sound are still here
     m_UI.DetachInput();
     m_Input.SetListener(nullptr);
@@ -131,6 +133,7 @@ void GameHost::StartGame() {
     m_Started = true;
     m_Game.Start();
     GameMain::GameEntry::Platform()->SetInput(&m_Input);  // the back key goes to the host
+    m_ScreenHold.Watch(&m_Game.Procedure());
 }
 
 bool GameHost::RunHeadlessUntil(const std::function<bool()>& done, long frames) {

@@ -13,6 +13,7 @@
 #include "app/DebuggerOverlay.h"
 #include "app/PointerRouting.h"
 #include "app/ResultWatch.h"
+#include "app/ScreenChangeHold.h"
 #include "engine/anim/tween/TweenManager.h"
 #include "engine/host/WindowDriver.h"
 #include "engine/input/Input.h"
@@ -63,6 +64,7 @@ private:
     GameMain::GameUI m_UI;
     Engine::Input m_Input;
     PointerRouting m_Pointer;
+    ScreenChangeHold m_ScreenHold;
     std::optional<Autoplay> m_Autoplay;
     Framework::LogRing* m_Log;
     std::unique_ptr<Engine::WindowDriver> m_Window;

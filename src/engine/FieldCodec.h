@@ -3,9 +3,11 @@
 // file is built, by path inside the file that wrote them.
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -82,9 +84,14 @@ template <class T>
 struct FieldCodec;
 
 namespace Detail {
+// A number that a float holds; anything beyond (1e39, an overflowed 1e400) would reach physics and
+// drawing as infinity.
 inline float ReadNumber(const Json& j, const FieldContext& ctx) {
     if (!j.is_number()) ctx.Fail("expected a number, got " + j.dump());
-    return j.get<float>();
+    const double value = j.get<double>();
+    if (!(std::abs(value) <= std::numeric_limits<float>::max()))
+        ctx.Fail("the number " + j.dump() + " is out of range");
+    return static_cast<float>(value);
 }
 inline void ReadFloats(const Json& j, const FieldContext& ctx, float* out, size_t min, size_t max) {
     if (!j.is_array() || j.size() < min || j.size() > max)
@@ -155,7 +162,7 @@ template <>
 struct FieldCodec<Quat> {
     static void Read(const Json& j, Quat& out, const FieldContext& ctx) {
         if (j.is_number()) {
-            out = Quat::FromZ(j.get<float>());
+            out = Quat::FromZ(Detail::ReadNumber(j, ctx));
             return;
         }
         float v[3] = {};

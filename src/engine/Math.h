@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +11,13 @@ namespace Engine {
 
 constexpr float Deg2Rad = std::numbers::pi_v<float> / 180.0f;
 constexpr float Rad2Deg = 180.0f / std::numbers::pi_v<float>;
+
+// a + b held at the ends of int instead of wrapping round, for counts that only add up (saved progress).
+constexpr int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT_MAX : INT_MIN;
+}
 
 struct Vec2 {
     float x = 0;  // right

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/JsonText.h"
+
 namespace Engine {
 
 namespace {
@@ -46,8 +48,8 @@ SceneLoader::SceneLoader(World& world, const TypeRegistry& types, TemplateSource
 
 Json SceneLoader::Parse(std::string_view text, const std::string& file) {
     try {
-        return Json::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const Json::parse_error& e) {
+        return JsonText::Parse(text, true);
+    } catch (const Json::exception& e) {  // a syntax error, or a number no double holds (1e400)
         throw SceneFileError(file, "", std::string("not valid JSON: ") + e.what());
     }
 }
@@ -194,10 +196,12 @@ void SceneLoader::ApplyTransformKeys(SceneObject& o, const Json& j, const FieldC
     if (j.contains("scale")) {
         const Json& s = j["scale"];
         Vec3 v = Vec3::One();
-        if (s.is_number())
-            v = Vec3{s.get<float>(), s.get<float>(), s.get<float>()};
-        else
+        if (s.is_number()) {
+            const float uniform = Detail::ReadNumber(s, ctx.Child("scale"));
+            v = Vec3{uniform, uniform, uniform};
+        } else {
             FieldCodec<Vec3>::Read(s, v, ctx.Child("scale"));
+        }
         if (!s.is_number() && s.size() == 2) v.z = 1;
         t.SetLocalScale(v);
     }

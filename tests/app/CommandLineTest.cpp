@@ -86,9 +86,9 @@ TEST_F(CommandLineTest, CommandLinesThatCannotRunAsAskedExitTwoWithTheReason) {
 }
 
 TEST_F(CommandLineTest, ALevelThatDoesNotExistIsNamed) {
-    const GameRun run = RunGame({"--headless", "--frames", "600", "--data-dir", m_Data.Path().string(), "--level",
-                             "99", "--until-result"},
-                            m_Scratch.Path());
+    const GameRun run = RunGame({"--headless", "--frames", "600", "--data-dir", m_Data.Path().string(),
+                                 "--level", "99", "--until-result"},
+                                m_Scratch.Path());
     EXPECT_EQ(run.ExitCode, 2) << run.Output;
     EXPECT_NE(run.Output.find("no level 99"), std::string::npos) << run.Output;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/JsonText.h"
 #include "engine/SceneLoader.h"
 
 using namespace Engine;
@@ -184,8 +185,45 @@ INSTANTIATE_TEST_SUITE_P(
                 "template 'Rope' cannot be read"},
         BadFile{"bad_override", R"({ "objects": [ {"template": "Bolt", "overrides": {"Nut": {}}} ] })",
                 "the template has no object at 'Nut'"},
-        BadFile{"unknown_key", R"({ "objects": [ {"nmae": "A"} ] })", "/objects/0: unknown key 'nmae'"}),
+        BadFile{"unknown_key", R"({ "objects": [ {"nmae": "A"} ] })", "/objects/0: unknown key 'nmae'"},
+        // Numbers a float cannot hold would reach physics as infinity.
+        BadFile{"huge_position", R"({ "objects": [ {"position": [0, 1e39]} ] })",
+                "/objects/0/position/1: the number 1e+39 is out of range"},
+        BadFile{"overflowed_number", R"({ "objects": [ {"scale": -1e400} ] })",
+                "number overflow parsing '-1e400'"},
+        BadFile{"huge_scale", R"({ "objects": [ {"scale": 3.5e38} ] })", "/objects/0/scale: the number"},
+        BadFile{"huge_rotation", R"({ "objects": [ {"rotation": 1e39} ] })",
+                "/objects/0/rotation: the number"},
+        BadFile{"huge_field",
+                R"({ "objects": [ {"components": [ {"type": "Probe", "m_Offset": [1, 2, 1e39]} ]} ] })",
+                "/objects/0/components/0/m_Offset/2: the number 1e+39 is out of range"},
+        BadFile{"huge_override",
+                R"({ "objects": [ {"template": "Bolt", "overrides": {"": {"position": [3.5e38, 0]}}} ] })",
+                "/objects/0/overrides/./position/0: the number"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Objects nested in "children" arrays, depth levels of them.
+std::string NestedScene(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
+TEST_F(SceneLoaderTest, NestingIsRefusedWhileParsingBeyondASaneDepth) {
+    // Each object adds two levels (the object and its children array); the outer object and its list add two.
+    const int deepest = (JsonText::MaxDepth - 2) / 2;
+    EXPECT_EQ(Load(NestedScene(deepest)).size(), 1u);
+    for (int depth : {deepest + 1, 60000}) {
+        try {
+            Load(NestedScene(depth));
+            FAIL() << "loaded " << depth;
+        } catch (const SceneFileError& e) {
+            EXPECT_THAT(e.what(), testing::HasSubstr("level.json: /: not valid JSON"));
+            EXPECT_THAT(e.what(), testing::HasSubstr("nest deeper than 128"));
+        }
+    }
+}
 
 TEST_F(SceneLoaderTest, ATemplateThatIncludesItselfIsRefused) {
     templates["Loop"] = SceneLoader::Parse(R"({ "children": [ { "template": "Loop" } ] })", "Loop");

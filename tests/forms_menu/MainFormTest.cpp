@@ -1,14 +1,18 @@
 // The main menu in the booted game: Play picks the level to start, the other buttons open their forms and
 // the chat link, the entrance animation plays only while the launch flag asks for it, and at rest the menu
-// keeps moving; its two switches mute the music and the sound effects.
+// keeps moving; its two switches mute the music and the sound effects, and a failed save is told once.
+#include <sqlite3.h>
+
 #include <cmath>
 
 #include "engine/anim/animator/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "forms_menu/MenuRig.h"
 #include "framework/datanode/DataNode.h"
+#include "framework/setting/SettingStore.h"
 #include "game/shell/Constant.h"
 #include "game/ui/SoundExtension.h"
+#include "game/ui/UIExtension.h"
 #include "game/ui/forms/MainForm.h"
 #include "game/ui/forms/SoundToggle.h"
 
@@ -148,6 +152,33 @@ TEST_F(MainFormTest, ButtonsOpenTheirFormsAndTheChatLink) {
     });
     Tap(*Find(*Menu(), "QQButton"));
     EXPECT_THAT(opened, testing::ElementsAre(std::string(GameMain::Constant::Game::QQGroupURL)));
+}
+
+TEST_F(MainFormTest, AFailedSaveIsToldOnTheMenuOnce) {
+    m_Game->Start();
+    Frame();  // the saved record loads
+    {
+        // Another program breaks every write of the store.
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((m_Directory.Path() / Framework::SettingStore::FileName).c_str(), &other),
+                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(
+                other,
+                "CREATE TRIGGER NoWrites BEFORE INSERT ON Settings BEGIN SELECT RAISE(ABORT, 'no'); END",
+                nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(other);
+    }
+    GameMain::GameEntry::GameSetting()->Save();
+    ASSERT_TRUE(RunUntil([&] { return Menu() != nullptr; }));
+    Engine::SceneObject* notice = Find(*Menu(), "SaveNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->ActiveSelf());
+    GameMain::UIExtension::CloseUIForm(m_UI->Manager(), *Menu());
+    Seconds(0.5f);
+    ASSERT_NE(Open<MainForm>(UIFormId::Main), nullptr);
+    EXPECT_FALSE(Find(*Menu(), "SaveNotice")->ActiveSelf()) << "told once";
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -150,6 +154,7 @@ TEST_F(SettingStoreTest, AFailedSaveLeavesTheStoredValuesWhole) {
         store.Set("Poison", 1);
         EXPECT_FALSE(store.Save());
         EXPECT_THAT(m_Log.str(), HasSubstr(m_File.string()));
+        EXPECT_THAT(m_Log.str(), HasSubstr(": poisoned."));
     }
     SettingStore store;
     ASSERT_TRUE(store.Open(m_File));
@@ -227,11 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                    stream.write(junk.data(), static_cast<std::streamsize>(junk.size()));
                }},
         Damage{"NewerVersion",
-               [](const std::filesystem::path& file) { RunSql(file, "PRAGMA user_version = 9"); }},
-        Damage{"UnknownValueType",
-               [](const std::filesystem::path& file) {
-                   RunSql(file, "INSERT INTO Settings VALUES ('Odd', 'colour', 'red')");
-               }}),
+               [](const std::filesystem::path& file) { RunSql(file, "PRAGMA user_version = 9"); }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SettingStoreTest, AJournalLeftBesideADamagedStoreGoesAsideWithIt) {
@@ -254,6 +255,215 @@ TEST_F(SettingStoreTest, AStoreThatCanNotBeOpenedIsNeitherMovedNorReplaced) {
     EXPECT_EQ(store.Get("Kept", 0), 1);
     EXPECT_FALSE(store.Save());
     EXPECT_THAT(m_Log.str(), HasSubstr(m_File.string()));
+}
+
+// Rows this game does not write: each is set aside as text under its own key, the rest loads.
+TEST_F(SettingStoreTest, ARowOfAnUnknownTypeIsSetAsideAloneAndTheOthersLoad) {
+    SaveSample();
+    RunSql(m_File,
+           "INSERT INTO Settings VALUES ('Odd', 'colour', 'red'); "
+           "INSERT INTO Settings VALUES ('Huge', 'int', 4294967296); "
+           "UPDATE Settings SET Value = 'loud' WHERE Key = 'Setting.SoundVolume'");
+    {
+        SettingStore store;
+        ASSERT_TRUE(store.Open(m_File));
+        EXPECT_TRUE(store.SetAsidePath().empty());
+        EXPECT_EQ(store.Get("Count", 0), -12);
+        EXPECT_EQ(store.GetObject<Record>("Setting.GameData"), (Record{42, {1, 3}}));
+        std::map<std::string, std::string> aside;
+        for (const auto& [key, value] : store.Values().Values())
+            if (key.find(".Unreadable.") != std::string::npos)
+                aside[key.substr(0, key.find(".Unreadable."))] = std::get<std::string>(value);
+        EXPECT_EQ(aside, (std::map<std::string, std::string>{
+                             {"Huge", "4294967296"}, {"Odd", "red"}, {"Setting.SoundVolume", "loud"}}));
+        EXPECT_FALSE(store.Has("Odd"));
+        EXPECT_THAT(m_Log.str(), HasSubstr("Setting 'Odd' can not be read (it is stored as 'colour'"));
+        ASSERT_TRUE(store.Save());
+    }
+    SettingStore store;
+    ASSERT_TRUE(store.Open(m_File));
+    EXPECT_EQ(store.Count(), 7u) << "4 good rows and 3 kept aside, nothing set aside twice";
+}
+
+TEST_F(SettingStoreTest, TheFiveNewestTextsKeptAsideStay) {
+    SettingStore store;
+    ASSERT_TRUE(store.Open(m_File));
+    for (int i = 0; i < 8; ++i) {
+        store.Set("Setting.GameData", "unreadable " + std::to_string(i));
+        store.KeepAside("Setting.GameData", "a test");
+    }
+    std::vector<std::string> kept;
+    for (const auto& [key, value] : store.Values().Values())
+        if (key != "Setting.GameData") kept.push_back(std::get<std::string>(value));
+    EXPECT_EQ(kept, (std::vector<std::string>{"unreadable 3", "unreadable 4", "unreadable 5", "unreadable 6",
+                                              "unreadable 7"}));
+    EXPECT_EQ(store.Get("Setting.GameData", ""), "unreadable 7") << "keeping aside is a copy";
+}
+
+TEST_F(SettingStoreTest, ARecordNestedTooDeepIsKeptAsideUnread) {
+    SettingStore store;
+    ASSERT_TRUE(store.Open(m_File));
+    const std::string deep =
+        "{\"Coin\": 1, \"OwnSkins\": " + std::string(57000, '[') + std::string(57000, ']') + "}";
+    store.Set("Setting.GameData", deep);
+    EXPECT_EQ(store.GetObject<Record>("Setting.GameData"), std::nullopt);
+    EXPECT_THAT(m_Log.str(), HasSubstr("nest deeper than"));
+    ASSERT_EQ(store.Count(), 1u);
+    EXPECT_EQ(store.Get(store.Values().Values().begin()->first, ""), deep);
+}
+
+// A write cut short by a kill leaves a hot rollback journal; only a writable connection rolls it back.
+void LeaveHotJournal(const std::filesystem::path& file) {
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_exec(database,
+                     "PRAGMA journal_mode=DELETE; PRAGMA cache_size=2; BEGIN;"
+                     "CREATE TABLE IF NOT EXISTS Settings (Key TEXT PRIMARY KEY NOT NULL, Type TEXT NOT NULL,"
+                     " Value NOT NULL);"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+                     " INSERT OR REPLACE INTO Settings SELECT 'Key' || i, 'int', 99 FROM n;"
+                     "UPDATE Settings SET Value = 99 WHERE Key = 'Count';",
+                     nullptr, nullptr, nullptr);
+        _exit(0);  // no commit, no rollback: as if killed
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+}
+
+TEST_F(SettingStoreTest, AHotJournalIsRolledBackAndTheStoreStaysWritable) {
+    const std::filesystem::path journal = m_File.string() + "-journal";
+    for (bool firstCreation : {true, false}) {
+        SCOPED_TRACE(firstCreation ? "first creation" : "later write");
+        std::filesystem::remove_all(m_File.parent_path());
+        std::filesystem::create_directories(m_File.parent_path());
+        if (!firstCreation) {
+            RunSql(m_File,
+                   "PRAGMA journal_mode=DELETE; CREATE TABLE Settings (Key TEXT PRIMARY KEY NOT NULL,"
+                   " Type TEXT NOT NULL, Value NOT NULL); INSERT INTO Settings VALUES ('Count', 'int', 7)");
+        }
+        LeaveHotJournal(m_File);
+        ASSERT_TRUE(std::filesystem::exists(journal));
+        SettingStore store;
+        ASSERT_TRUE(store.Open(m_File)) << m_Log.str();
+        EXPECT_TRUE(store.SetAsidePath().empty());
+        EXPECT_FALSE(std::filesystem::exists(journal));
+        EXPECT_EQ(store.Count(), firstCreation ? 0u : 1u);
+        EXPECT_EQ(store.Get("Count", 0), firstCreation ? 0 : 7);
+        store.Set("Count", 8);
+        ASSERT_TRUE(store.Save());
+        SettingStore reopened;
+        ASSERT_TRUE(reopened.Open(m_File));
+        EXPECT_EQ(reopened.Get("Count", 0), 8);
+    }
+}
+
+// Another program writing to the store, holding its lock past the busy timeout.
+class LockHolder {
+public:
+    LockHolder(const std::filesystem::path& file, const char* sql) {
+        sqlite3_open(file.c_str(), &m_Database);
+        EXPECT_EQ(sqlite3_exec(m_Database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~LockHolder() { Release(); }
+    void Release() {
+        if (m_Database) sqlite3_close_v2(m_Database);  // closing ends the transaction
+        m_Database = nullptr;
+    }
+
+private:
+    sqlite3* m_Database = nullptr;
+};
+
+TEST_F(SettingStoreTest, AStoreLockedAtStartUpIsOpenedAgainAtTheNextSave) {
+    SaveSample();
+    SettingStore store;
+    LockHolder writer(m_File, "BEGIN IMMEDIATE; DELETE FROM Settings WHERE Key = 'Name'");
+    EXPECT_FALSE(store.Open(m_File));
+    EXPECT_TRUE(store.HasReadFile()) << "readers are not held up by a writer";
+    EXPECT_EQ(store.Get("Count", 0), -12);
+    store.Set("Count", 5);
+    writer.Release();
+    ASSERT_TRUE(store.Save()) << m_Log.str();
+    EXPECT_TRUE(store.IsOpen());
+    SettingStore reopened;
+    ASSERT_TRUE(reopened.Open(m_File));
+    EXPECT_EQ(reopened.Get("Count", 0), 5);
+    EXPECT_EQ(reopened.Get("Name", ""), "第1关");
+}
+
+TEST_F(SettingStoreTest, AStoreThatCouldNotBeReadAtStartUpKeepsItsValuesWhenOpenedAgain) {
+    SaveSample();
+    SettingStore store;
+    LockHolder owner(m_File, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM Settings");
+    EXPECT_FALSE(store.Open(m_File));
+    EXPECT_FALSE(store.HasReadFile());
+    store.Set("Count", 1);  // the defaults of a run that started without its store
+    store.Set("New", 3);
+    owner.Release();
+    ASSERT_TRUE(store.Save()) << m_Log.str();
+    EXPECT_EQ(store.Get("Count", 0), -12) << "what was stored before wins over the start-up defaults";
+    SettingStore reopened;
+    ASSERT_TRUE(reopened.Open(m_File));
+    EXPECT_EQ(reopened.Get("Count", 0), -12);
+    EXPECT_EQ(reopened.Get("New", 0), 3);
+}
+
+// A small tmpfs at the test's folder, when this process may mount one (root with the capability).
+class SmallDisk {
+public:
+    SmallDisk(const std::filesystem::path& folder, const char* size) : m_Folder(folder) {
+        std::filesystem::create_directories(folder);
+        m_Mounted = mount("pinfall-test", folder.c_str(), "tmpfs", 0, size) == 0;
+    }
+    ~SmallDisk() {
+        if (m_Mounted) umount2(m_Folder.c_str(), MNT_DETACH);
+    }
+    bool Mounted() const { return m_Mounted; }
+    bool MakeReadOnly() {
+        return mount("pinfall-test", m_Folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    std::filesystem::path m_Folder;
+    bool m_Mounted = false;
+};
+
+TEST_F(SettingStoreTest, AFullDiskAtSaveIsNamedAndTheStoredValuesStay) {
+    SmallDisk disk(m_File.parent_path(), "size=96k");
+    if (!disk.Mounted()) GTEST_SKIP() << "can not mount a tmpfs here";
+    SaveSample();
+    {
+        SettingStore store;
+        ASSERT_TRUE(store.Open(m_File));
+        store.Set("Big", std::string(512 * 1024, 'x'));
+        store.Set("Count", 1);
+        EXPECT_FALSE(store.Save());
+        EXPECT_THAT(m_Log.str(), HasSubstr("Can not save the settings to '" + m_File.string() +
+                                           "': database or disk is full."));
+        EXPECT_THAT(m_Log.str(), testing::Not(HasSubstr("not an error")));
+    }
+    SettingStore store;
+    ASSERT_TRUE(store.Open(m_File));
+    EXPECT_EQ(store.Get("Count", 0), -12);
+}
+
+TEST_F(SettingStoreTest, AReadOnlyFolderLoadsTheStoreAndSaysSavingIsOff) {
+    SmallDisk disk(m_File.parent_path(), "size=1m");
+    if (!disk.Mounted()) GTEST_SKIP() << "can not mount a tmpfs here";
+    SaveSample();
+    ASSERT_TRUE(disk.MakeReadOnly());
+    SettingStore store;
+    EXPECT_FALSE(store.Open(m_File));
+    EXPECT_EQ(store.Get("Count", 0), -12);
+    EXPECT_EQ(store.GetObject<Record>("Setting.GameData"), (Record{42, {1, 3}}));
+    EXPECT_THAT(m_Log.str(), HasSubstr("can be read but not written"));
+    EXPECT_THAT(m_Log.str(), HasSubstr("saving is off"));
+    EXPECT_TRUE(store.SetAsidePath().empty());
+    store.Set("Count", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.Get("Count", 0), 2);
 }
 
 }  // namespace

@@ -216,6 +216,33 @@ TEST_F(EventPumpTest, EventsTheRawHookTakesNeverReachTheGame) {
     EXPECT_EQ(seen, 2);
 }
 
+TEST_F(EventPumpTest, AHookThatTakesTheMouseCannotKeepTheReleaseOfAPressTheGameTook) {
+    bool debuggerWantsMouse = false;  // it wants the mouse once the press has reached its window
+    m_Pump->SetRawEventHook([&](const SDL_Event& e) {
+        const bool take = debuggerWantsMouse && e.type != SDL_KEYDOWN;
+        if (e.type == SDL_MOUSEBUTTONDOWN) debuggerWantsMouse = true;
+        return take;
+    });
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100));
+    Push(Mouse(SDL_MOUSEMOTION, 110, 100));
+    Push(Mouse(SDL_MOUSEBUTTONUP, 110, 100));
+    auto first = Drain();
+    ASSERT_EQ(first.size(), 3u) << "the game keeps its press to the end";
+    EXPECT_EQ(first[2].Type, T::PointerUp);
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 50, 50));  // taken by the hook: its release does not reach the game
+    Push(Mouse(SDL_MOUSEBUTTONUP, 50, 50));
+    EXPECT_TRUE(Drain().empty());
+    debuggerWantsMouse = false;
+    m_Pump->SetRawEventHook([](const SDL_Event&) { return false; });
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 120, 300));  // the next drag on a pin
+    auto next = Drain();
+    m_Pump->SetRawEventHook(nullptr);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].Type, T::PointerDown);
+    Push(Mouse(SDL_MOUSEBUTTONUP, 120, 300));
+    Drain();
+}
+
 TEST_F(EventPumpTest, F11TogglesFullScreenAndTheViewFollows) {
     Push(Key(SDL_SCANCODE_F11));
     auto events = Drain();

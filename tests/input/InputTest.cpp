@@ -76,6 +76,26 @@ TEST(InputTest, InjectedDragAndCancel) {
     EXPECT_FALSE(input.Pointer().IsPressed());
 }
 
+TEST(InputTest, HeldPressesAreDroppedWholeAndCounted) {
+    Element bolt;
+    Input input;
+    Recorder recorder;
+    input.SetListener(&recorder);
+    input.Raycasters().Add(0, [&](Vec2) { return Ref<Object>(&bolt); });
+    input.SetHoldPresses(true);
+    input.HandleEvent(Pointer(PlatformEventType::PointerDown, {50, 50}, 0));
+    input.SetHoldPresses(false);  // let go in the middle of the dropped press
+    input.HandleEvent(Pointer(PlatformEventType::PointerMove, {50, 120}, 0.1));
+    input.HandleEvent(Pointer(PlatformEventType::PointerUp, {50, 120}, 0.2));
+    EXPECT_EQ(recorder.Count(GestureType::Down), 0);
+    EXPECT_EQ(recorder.Count(GestureType::DragBegin), 0) << "its moves only hover";
+    EXPECT_EQ(recorder.Count(GestureType::Tap), 0);
+    input.HandleEvent(Pointer(PlatformEventType::PointerDown, {50, 50}, 1));
+    input.HandleEvent(Pointer(PlatformEventType::PointerUp, {50, 50}, 1.05));
+    EXPECT_EQ(recorder.Count(GestureType::Tap), 1);
+    EXPECT_EQ(input.Presses(), 2);
+}
+
 TEST(InputTest, KeysLastOneFrame) {
     Input input;
     input.HandleEvent(PlatformEvent::Of(PlatformEventType::Back));

@@ -10,9 +10,12 @@
 #include <memory>
 #include <string_view>
 
+#include "app/Autoplay.h"
 #include "app/GameHost.h"
 #include "datatables/TableTestSupport.h"
 #include "engine/anim/timeline/TimelinePlayer.h"
+#include "engine/render/scene/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UILayout.h"
 #include "framework/resource/AssetRoot.h"
 #include "framework_support/TempDirectory.h"
@@ -20,6 +23,10 @@
 #include "game/datatables/DRSkin.h"
 #include "game/hints/PlayableController.h"
 #include "game/hints/TipController.h"
+#include "game/mechanisms/BoltElement.h"
+#include "game/play/BaseHandleElement.h"
+#include "game/play/CameraController.h"
+#include "game/play/InputController.h"
 #include "game/play/level/ProcedureGame.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/GameSettingComponent.h"
@@ -39,11 +46,11 @@ constexpr double ButtonDelay = 3.2;
 class LevelFlowTest : public testing::Test {
 protected:
     // The game from its start, the autoplay playing every level by its hint (or by its wrong move).
-    void Start(bool wrongMove, std::optional<int> level = std::nullopt) {
+    void Start(bool wrongMove, std::optional<int> level = std::nullopt, bool autoplay = true) {
         App::AppOptions options;
         options.Headless = true;
         options.Level = level;
-        options.Autoplay = true;
+        options.Autoplay = autoplay;
         options.WrongMove = wrongMove;
         m_Host = std::make_unique<App::GameHost>(options, Framework::DataPaths::Resolve(m_Directory.Path()),
                                                  nullptr);
@@ -79,6 +86,32 @@ protected:
                 Engine::PlatformEvent::Pointer(type, {centre.x, centre.y}, screen, Now()));
     }
 
+    // The drag the level's hint hand shows first, from press to release over `moves` frames, through the
+    // host's input; the pin it works.
+    const GameMain::BoltElement* DragHintedPin(int moves) {
+        const GameMain::TipController* tip = GameMain::TipController::Instance();
+        if (!tip || !RunUntil([&] { return tip->ShownGesture().has_value(); })) return nullptr;
+        const GameMain::TipGesture gesture = *tip->ShownGesture();
+        const Engine::Camera& camera = *GameMain::CameraController::Instance()->Camera();
+        const Engine::Vec2 from = camera.WorldToScreen(gesture.Start), to = camera.WorldToScreen(gesture.End);
+        Send(Engine::PlatformEventType::PointerDown, from, camera.ViewSize());
+        for (int i = 1; i <= moves; ++i) {
+            RunUntil([] { return false; }, 1);
+            Send(Engine::PlatformEventType::PointerMove,
+                 Engine::Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(moves)),
+                 camera.ViewSize());
+        }
+        Send(Engine::PlatformEventType::PointerUp, to, camera.ViewSize());
+        return dynamic_cast<const GameMain::BoltElement*>(gesture.Handle.Get());
+    }
+    bool FormUnder(Engine::Vec2 point) {
+        const auto* hit =
+            dynamic_cast<const Engine::SceneObject*>(m_Host->Input().Raycasters().HitTest(point).Get());
+        return hit && hit->GetComponentInParent<Engine::Canvas>();
+    }
+    void Send(Engine::PlatformEventType type, Engine::Vec2 at, Engine::Vec2 view) {
+        m_Host->Input().HandleEvent(Engine::PlatformEvent::Pointer(type, at, view, Now()));
+    }
     PinfallTest::LogCapture m_Log;
     FrameworkTest::TempDirectory m_Directory;
     std::unique_ptr<App::GameHost> m_Host;
@@ -97,6 +130,54 @@ TEST_F(LevelFlowTest, PlayStartsLevelOneAndAWinGoesOnToTheNextLevel) {
     EXPECT_EQ(Data().CurrentLevel, 2);
     EXPECT_EQ(Data().FinishedLevel, 1);
     EXPECT_TRUE(RunUntil([] { return Has(UIFormId::Success); })) << "the next level's hint starts as well";
+}
+
+TEST_F(LevelFlowTest, ALevelTakesInputOnlyOnceItIsShown) {
+    Start(false, 1, false);
+    ASSERT_TRUE(RunUntil([&] {
+        return GameEntry::Procedure()->IsCurrent<GameMain::ProcedureChangeScene>() &&
+               GameMain::InputController::Instance() && GameMain::CameraController::Instance();
+    }));
+    EXPECT_FALSE(GameMain::InputController::Instance()->CanInput()) << "loaded, still behind the wipe";
+    ASSERT_TRUE(RunUntil([&] { return Playing("Level1"); }));
+    const GameMain::BoltElement* pin = DragHintedPin(App::Autoplay::GestureMoves);
+    ASSERT_TRUE(pin);
+    EXPECT_TRUE(RunUntil([&] { return pin->State() == GameMain::BoltState::Open; }, 300))
+        << "the drag on the shown level pulls the pin";
+}
+
+TEST_F(LevelFlowTest, FastTapsOnNextLoadTheNextLevelOnceAndLeaveItsPinsAlone) {
+    Start(false);
+    ASSERT_TRUE(RunUntil([] { return Has(UIFormId::Main); }));
+    RunSeconds(1.5);
+    Tap(UIFormId::Main, "PlayButton");
+    ASSERT_TRUE(RunUntil([] { return Has(UIFormId::Success); })) << "won by its hint";
+    RunSeconds(ButtonDelay);
+    GameMain::BaseForm* success = GameMain::UIExtension::GetUIForm(m_Host->UI().Manager(), UIFormId::Success);
+    const Engine::Vec2 screen = m_Host->UI().System().ScreenSize();
+    const Engine::UIFrame frame =
+        *Engine::UILayout::Resolve(success->Owner().GetTransform().Find("Next/NextButton")->Owner(), screen);
+    const Engine::Vec3 next = frame.ToScreen.TransformPoint(Engine::Vec3(frame.Local.Center(), 0));
+    // A player tapping on as fast as the frames come, until the next level plays.
+    for (int taps = 0; !Playing("Level2") && taps < 600; ++taps) {
+        Send(Engine::PlatformEventType::PointerDown, {next.x, next.y}, screen);
+        Send(Engine::PlatformEventType::PointerUp, {next.x, next.y}, screen);
+        RunUntil([] { return false; }, 1);
+    }
+    ASSERT_TRUE(Playing("Level2"));
+    // The burst goes on a while over the level that came where the finger was.
+    const double shown = Now();
+    auto underFinger = [&] { return m_Host->Input().Raycasters().HitTest({next.x, next.y}); };
+    const Engine::Ref<Engine::Object> pin = underFinger();
+    ASSERT_TRUE(pin) << "a pin of the next level lies under the Next button";
+    while (Now() - shown < 1) {
+        Send(Engine::PlatformEventType::PointerDown, {next.x, next.y}, screen);
+        Send(Engine::PlatformEventType::PointerUp, {next.x, next.y}, screen);
+        RunSeconds(0.1);
+    }
+    EXPECT_EQ(Data().CurrentLevel, 2) << "Next acted once";
+    RunSeconds(1);
+    EXPECT_EQ(underFinger(), pin) << "the pin there was left where it was";
 }
 
 TEST_F(LevelFlowTest, ALossPlaysTheLevelAgainFromItsStart) {
@@ -121,7 +202,8 @@ TEST_F(LevelFlowTest, TheWholeCampaignIsWonThroughTheForms) {
     const auto* levels = GameEntry::DataTable()->GetDataTable<GameMain::DRLevel>();
     ASSERT_NE(levels, nullptr);
     const int last = levels->Count();
-    const std::filesystem::path scenes = Framework::AssetRoot::FindDefault().Directory() / "GameMain/Scenes/Levels";
+    const std::filesystem::path scenes =
+        Framework::AssetRoot::FindDefault().Directory() / "GameMain/Scenes/Levels";
     for (int level = 1; level <= last; ++level)
         if (!std::filesystem::exists(scenes / fmt::format("Level{0}.json", level)))
             GTEST_SKIP() << "level " << level << " of " << last << " has no scene yet";

@@ -8,6 +8,7 @@
 #include "game/play/ElementEvents.h"
 #include "game/play/NewElementInfo.h"
 #include "game/shell/GameStageEventArgs.h"
+#include "game/shell/ProcedureChangeScene.h"
 #include "play/LevelRig.h"
 
 namespace {
@@ -78,6 +79,19 @@ TEST_F(ElementSpawnTest, TheFluidGoesQuietAtOnceAndMakesWayForItsStone0Point1To0
                                         }))
             << "a stone where lava " << i << " was";
     }
+}
+
+TEST_F(ElementSpawnTest, AnElementSpawnedBesideARootTargetBelongsToTheLevelScene) {
+    auto& lava = AddProbe(ElementId::Magma, "Lava", Engine::Vec2{10, 0});  // a root: no parent to follow
+    auto& water = AddProbe(ElementId::Water, "Water");
+    Report<GameMain::MagmaElementEventArgs>(lava, water);
+    RunSeconds(0.6);
+    Engine::SceneObject* stone = World().FindRoot("Stone");
+    ASSERT_NE(stone, nullptr);
+    const auto* change = m_Game->Procedure().Manager().Get<GameMain::ProcedureChangeScene>();
+    const int levelScene = GameEntry::Scene()->GetSceneId(change->LevelSceneName());
+    ASSERT_NE(levelScene, 0);
+    EXPECT_EQ(stone->SceneId(), levelScene) << "so it goes with the level";
 }
 
 TEST_F(ElementSpawnTest, NothingIsPlacedWhenTheLevelIsLeftDuringTheWait) {

@@ -13,6 +13,7 @@
 #include "framework_support/TempDirectory.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/GameSettingComponent.h"
+#include "game/shell/GameSettingDataJson.h"
 
 namespace {
 
@@ -123,6 +124,10 @@ TEST_P(RepairTest, LoadsRepairedValuesAndNamesEachRepair) {
             EXPECT_THAT(log.Text(), HasSubstr("warning: Saved game data repaired: " + warning + "."))
                 << log.Text();
     }
+    std::vector<std::string> kept;
+    for (const auto& [key, value] : m_Store.Values().Values())
+        if (key.starts_with("Setting.GameData.Unreadable.")) kept.push_back(std::get<std::string>(value));
+    EXPECT_THAT(kept, testing::ElementsAre(c.Stored)) << "the text as it was stays aside";
     // The repaired record stands in the store now, so loading again finds nothing to repair.
     PinfallTest::LogCapture again;
     m_Component->Load();
@@ -171,6 +176,68 @@ INSTANTIATE_TEST_SUITE_P(
             Record(0, 0, {1, 2}, {1}, 1, 0),
             {"worn skin 2 is not owned, skin 1 is worn"}}),
     [](const testing::TestParamInfo<RepairCase>& info) { return info.param.Name; });
+
+struct RangeCase {
+    const char* Name;
+    GameSettingData Stored;
+    GameSettingData Expected;
+    std::vector<std::string> Repairs;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+GameSettingData WithProgress(int finished, int current, int skinProgress) {
+    GameSettingData data = Record(finished, current, {1}, {1}, 1, 0);
+    data.SkinProcess = skinProgress;
+    return data;
+}
+
+class RangeTest : public testing::TestWithParam<RangeCase> {};
+
+// Values a record may hold as a record but the game would overflow on or never reach.
+TEST_P(RangeTest, FitsIntoTheRangesOfTheTables) {
+    const RangeCase& c = GetParam();
+    GameMain::RecordRanges ranges;
+    ranges.LastLevel = 24;
+    ranges.MostSkinProgress = 600;
+    ranges.SkinIds = {1, 2, 3, 4, 5, 6, 7};
+    GameSettingData data = c.Stored;
+    std::vector<std::string> repairs;
+    GameMain::GameSettingDataJson::FitToRanges(data, ranges, repairs);
+    EXPECT_EQ(data, c.Expected);
+    EXPECT_EQ(repairs, c.Repairs);
+}
+
+constexpr int MaxInt = 2147483647;
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, RangeTest,
+    testing::Values(RangeCase{"InRange", WithProgress(24, 24, 600), WithProgress(24, 24, 600), {}},
+                    RangeCase{"LargestInts",
+                              WithProgress(MaxInt, MaxInt, MaxInt),
+                              WithProgress(24, 24, 600),
+                              {"'FinishedLevel' was 2147483647, it is 24",
+                               "'CurrentLevel' was 2147483647, it is 24",
+                               "'SkinProcess' was 2147483647, it is 600"}},
+                    RangeCase{"BelowZero",
+                              WithProgress(-1, -7, -1000),
+                              WithProgress(0, 0, 0),
+                              {"'FinishedLevel' was -1, it is 0", "'CurrentLevel' was -7, it is 0",
+                               "'SkinProcess' was -1000, it is 0"}},
+                    RangeCase{"PastTheLastLevel",
+                              WithProgress(999, 25, 0),
+                              WithProgress(24, 24, 0),
+                              {"'FinishedLevel' was 999, it is 24", "'CurrentLevel' was 25, it is 24"}},
+                    RangeCase{"SkinsThatDoNotExist",
+                              Record(0, 0, {1, 99, 0, 7}, {1, -1, 7}, 99, 0),
+                              Record(0, 0, {1, 7}, {1, 7}, 1, 0),
+                              {"'UnlockSkins' held 99, no skin, which was dropped",
+                               "'UnlockSkins' held 0, no skin, which was dropped",
+                               "'OwnSkins' held -1, no skin, which was dropped",
+                               "worn skin 99 is not owned, skin 1 is worn"}}),
+    [](const testing::TestParamInfo<RangeCase>& info) { return info.param.Name; });
 
 class UnreadableTest : public GameSettingComponentTest, public testing::WithParamInterface<const char*> {};
 

@@ -159,4 +159,13 @@ TEST_F(ProcedureWalkTest, QuittingStoresTheRecord) {
     EXPECT_THAT(store.Get("Setting.GameData", ""), HasSubstr("\"Coin\":77"));
 }
 
+TEST_F(ProcedureWalkTest, ARecordBeyondTheTablesIsFittedIntoThemOnceTheyLoad) {
+    StoreRecord(2147483647);
+    Boot(std::nullopt);
+    ASSERT_TRUE(RunUntilIn("GameMain::ProcedureMenu"));
+    EXPECT_EQ(Data().FinishedLevel, 24);
+    EXPECT_THAT(m_Log.Text(),
+                HasSubstr("warning: Saved game data repaired: 'FinishedLevel' was 2147483647, it is 24."));
+}
+
 }  // namespace

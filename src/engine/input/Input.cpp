@@ -13,7 +13,8 @@ void Input::BeginFrame() {
 void Input::HandleEvent(const PlatformEvent& e) {
     switch (e.Type) {
         case PlatformEventType::PointerDown:
-            m_Pointer.Press(e.ViewPosition, e.Time);
+            ++m_Presses;
+            if (!m_HoldPresses) m_Pointer.Press(e.ViewPosition, e.Time);
             break;
         case PlatformEventType::PointerMove:
             m_Pointer.Move(e.ViewPosition, e.Time);

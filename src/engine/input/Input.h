@@ -20,6 +20,12 @@ public:
     // left to the host.
     void HandleEvent(const PlatformEvent& e);
 
+    // While held, presses are dropped (the pointer stays up, so their moves only hover and their releases
+    // mean nothing); the host holds the pointer over a change of screen.
+    void SetHoldPresses(bool hold) { m_HoldPresses = hold; }
+    // Every press handed in, dropped or not.
+    long Presses() const { return m_Presses; }
+
     bool BackPressed() const { return m_BackPressed; }
     bool DebuggerToggled() const { return m_DebuggerToggled; }
 
@@ -34,6 +40,8 @@ private:
     PointerGestures m_Pointer;
     bool m_BackPressed = false;
     bool m_DebuggerToggled = false;
+    bool m_HoldPresses = false;
+    long m_Presses = 0;
 };
 
 }  // namespace Engine

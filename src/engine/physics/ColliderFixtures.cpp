@@ -18,7 +18,10 @@ namespace {
 
 class CreateSink final : public ShapeSink {
 public:
-    CreateSink(const Collider& collider, b2Body& body, const FixtureOwner& owner) : m_Body(body) {
+    // Fills `fixtures` (emptied first) in place: a collider switched on again keeps its vector's memory.
+    CreateSink(const Collider& collider, b2Body& body, const FixtureOwner& owner, std::vector<b2Fixture*>& fixtures)
+        : m_Body(body), m_Fixtures(fixtures) {
+        m_Fixtures.clear();
         m_Def.userData.pointer = reinterpret_cast<uintptr_t>(&owner);
         m_Def.isSensor = collider.IsTrigger();
         m_Def.friction = collider.Friction();
@@ -30,12 +33,11 @@ public:
         m_Def.shape = &shape;
         m_Fixtures.push_back(m_Body.CreateFixture(&m_Def));
     }
-    std::vector<b2Fixture*>& Fixtures() { return m_Fixtures; }
 
 private:
     b2Body& m_Body;
     b2FixtureDef m_Def;
-    std::vector<b2Fixture*> m_Fixtures;
+    std::vector<b2Fixture*>& m_Fixtures;
 };
 
 // Copies each new shape over the fixture in the same place; stops at the first that does not fit.
@@ -91,10 +93,9 @@ private:
 }  // namespace
 
 void ColliderFixtures::Create(Collider& collider, b2Body& body, const PlaneFrame& frame) {
-    CreateSink sink(collider, body, collider.m_FixtureOwner);
+    CreateSink sink(collider, body, collider.m_FixtureOwner, collider.m_Fixtures);
     ShapeBuilder builder(frame, collider.Offset(), sink);
     collider.BuildShapes(builder);
-    collider.m_Fixtures.swap(sink.Fixtures());
     collider.m_ShapeFrame = frame;
     collider.m_ShapeDirty = false;
     const auto& fixtures = collider.m_Fixtures;

@@ -19,7 +19,11 @@ class Rope;
 
 class ContactEvents final : public b2ContactListener, public b2ContactFilter {
 public:
-    explicit ContactEvents(const PhysicsSettings& settings) : m_Settings(settings) {}
+    explicit ContactEvents(const PhysicsSettings& settings) : m_Settings(settings) {
+        // Room for a busy step's contact starts and ends, so play does not grow the buffers mid-step.
+        m_Events.reserve(ReservedEvents);
+        m_Counts.reserve(ReservedPairs);
+    }
 
     // Whether two colliders may meet at all (solid contacts, triggers, the kinematic overlap test).
     static bool Accepts(const PhysicsSettings& settings, const Collider& a, const Collider& b);
@@ -36,6 +40,8 @@ public:
     void Flush();
 
 private:
+    static constexpr std::size_t ReservedEvents = 512, ReservedPairs = 128;
+
     enum class Kind : std::uint8_t { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
     struct Event {
         Kind Type;

@@ -18,9 +18,26 @@ bool EventPump::Poll(PlatformEvent& out) {
         return true;
     }
     SDL_Event e;
-    while (SDL_PollEvent(&e))
-        if (!(m_Hook && m_Hook(e)) && Translate(e, out)) return true;
+    while (SDL_PollEvent(&e)) {
+        // A press the game took stays the game's to its release, whatever the hook takes: a release lost
+        // to the debugger window would leave the pointer down, and the next press refused.
+        const bool taken = m_Hook && m_Hook(e) && !EndsGamePress(e);
+        if (!taken && Translate(e, out)) return true;
+    }
     return false;
+}
+
+bool EventPump::EndsGamePress(const SDL_Event& e) const {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            return m_Owner == Owner::Mouse;
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            return m_Owner == Owner::Finger;
+        default:
+            return false;
+    }
 }
 
 bool EventPump::Translate(const SDL_Event& e, PlatformEvent& out) {

@@ -30,6 +30,8 @@ public:
 private:
     enum class Owner { None, Mouse, Finger };
 
+    // The event moves or releases the press the game holds.
+    bool EndsGamePress(const SDL_Event& e) const;
     bool Translate(const SDL_Event& e, PlatformEvent& out);
     bool TranslateMouse(const SDL_Event& e, PlatformEvent& out);
     bool TranslateWheel(const SDL_Event& e, PlatformEvent& out);

@@ -2,9 +2,12 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
 
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -15,6 +18,22 @@
 
 namespace Engine {
 namespace {
+
+// The size the display server gives the window, when it can be asked (X11). SDL reports the size it asked
+// for: without a window manager a full-screen request is never carried out, and the window stays as it was.
+std::optional<std::pair<int, int>> ServerWindowSize(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) return std::nullopt;
+    return std::pair{attributes.width, attributes.height};
+#else
+    (void)window;
+    return std::nullopt;
+#endif
+}
 
 void RequestGlesContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -139,6 +158,12 @@ void Window::RefreshLayout() {
     int width = 0, height = 0, pixelsWide = 0, pixelsHigh = 0;
     SDL_GetWindowSize(m_Window, &width, &height);
     SDL_GL_GetDrawableSize(m_Window, &pixelsWide, &pixelsHigh);
+    if (const std::optional<std::pair<int, int>> real = ServerWindowSize(m_Window);
+        real && (real->first != width || real->second != height)) {
+        // X11 drawables are not scaled: what the server shows is what is drawn.
+        width = pixelsWide = real->first;
+        height = pixelsHigh = real->second;
+    }
     m_Layout =
         ViewLayout::Fit({static_cast<float>(width), static_cast<float>(height)},
                         {static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh)}, m_ViewAspect);

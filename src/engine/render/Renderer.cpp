@@ -211,9 +211,13 @@ void Renderer::EndFrame() {
         Log::Error("Renderer: the frame ended inside a camera pass; it is drawn now");
         EndCamera();
     }
+    ReportGlErrors();
+    m_LastStats = m_Stats;
+}
+
+void Renderer::ReportGlErrors() {
     if (GLenum error = glGetError(); error != GL_NO_ERROR)
         Log::Error("Renderer: GL error {0:#x} in this frame", error);
-    m_LastStats = m_Stats;
 }
 
 Image Renderer::CaptureView() const {

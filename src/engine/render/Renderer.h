@@ -48,6 +48,9 @@ public:
     // which gets the source as "_MainTex". Not inside a camera pass.
     void Blit(const Texture& source, RenderTexture* destination, const Material& material);
     void EndFrame();
+    // Logs a GL error raised by the drawing so far, if any, and clears it. EndFrame does it too; a layer
+    // that then draws with GL of its own asks first, so that what it raises is not taken for the game's.
+    void ReportGlErrors();
 
     // Counts of the last finished frame.
     const RenderStats& FrameStats() const { return m_LastStats; }

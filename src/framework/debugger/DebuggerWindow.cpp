@@ -1,5 +1,6 @@
 #include "framework/debugger/DebuggerWindow.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -77,7 +78,10 @@ bool DebuggerWindow::HandleEvent(const SDL_Event& event, const Debugger& state) 
     ImGui_ImplSDL2_ProcessEvent(&event);
     const ImGuiIO& io = ImGui::GetIO();
     switch (event.type) {
+        // ImGui learns where the mouse is only at its next frame, so a press that follows a move out of
+        // the window in the same batch of events would still look like its own: ask where it lands.
         case SDL_MOUSEBUTTONDOWN:
+            return m_Area.Contains({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
         case SDL_MOUSEWHEEL:
@@ -96,7 +100,10 @@ void DebuggerWindow::Draw(Debugger& state, LogRing* log, const std::string& proc
     ImGui::NewFrame();
     ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(360, 420), ImGuiCond_FirstUseEver);
-    if (ImGui::Begin("Debugger")) {
+    const bool expanded = ImGui::Begin("Debugger");
+    const ImVec2 position = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+    m_Area = {position.x, position.y, size.x, size.y};
+    if (expanded) {
         ImGui::Text("Frame %.2f ms (%.0f fps)", state.AverageFrameMilliseconds(),
                     state.AverageFrameMilliseconds() > 0 ? 1000.0f / state.AverageFrameMilliseconds() : 0.0f);
         ImGui::PlotLines("##frames", state.FrameTimes().data(), static_cast<int>(state.FrameTimes().size()),
@@ -110,6 +117,10 @@ void DebuggerWindow::Draw(Debugger& state, LogRing* log, const std::string& proc
     ImGui::End();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    // The packaged backend is built for desktop GL and asks an ES context for state it does not have
+    // (polygon mode, primitive restart): GL_INVALID_ENUM on every draw, harmless, and not the game's.
+    while (glGetError() != GL_NO_ERROR) {
+    }
 }
 
 }  // namespace Framework

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Math.h"
+
 union SDL_Event;
 struct SDL_Window;
 
@@ -29,6 +31,8 @@ public:
 
 private:
     DebuggerWindow() = default;
+
+    Engine::Rect m_Area;  // the window as last drawn, in window pixels
 };
 
 }  // namespace Framework

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace Framework {
@@ -95,9 +96,9 @@ const nlohmann::json* ResourceManager::LoadJsonNow(std::string_view assetPath, s
     std::string text;
     if (!ReadAssetNow(assetPath, text, error)) return nullptr;
     try {
-        nlohmann::json parsed = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
+        nlohmann::json parsed = Engine::JsonText::Parse(text, /*allowComments=*/true);
         return &m_JsonCache.emplace(std::string(assetPath), std::move(parsed)).first->second;
-    } catch (const nlohmann::json::parse_error& fault) {
+    } catch (const nlohmann::json::exception& fault) {  // also a number no double holds (1e400)
         error = fmt::format("Asset '{0}' is not valid JSON: {1}", assetPath, fault.what());
         return nullptr;
     }

@@ -10,6 +10,7 @@
 #include "framework/scene/SceneManager.h"
 #include "game/shell/AssetUtility.h"
 #include "game/shell/GameEntry.h"
+#include "game/shell/ProcedureChangeScene.h"
 
 namespace GameMain {
 
@@ -21,13 +22,22 @@ struct InfoRelease {
 };
 using HeldInfo = std::unique_ptr<const NewElementInfo, InfoRelease>;
 
+// The scene id of the level being played; 0 when none is loaded.
+int LevelSceneId(const Framework::SceneManager& scenes) {
+    Framework::ProcedureComponent* host = GameEntry::Procedure();
+    const auto* change = host ? host->Manager().Get<ProcedureChangeScene>() : nullptr;
+    return change ? scenes.GetSceneId(change->LevelSceneName()) : 0;
+}
+
 void Place(const std::string& templatePath, const NewElementInfo& info) {
     Engine::Transform* target = info.Target();
     Framework::SceneManager* scenes = GameEntry::Scene();
     // A target gone with its object leaves no place to put the element in.
     if (!target || !scenes) return;
     if (info.Disappear()) target->Owner().SetActive(false);
-    scenes->Instantiate(templatePath, target->Parent(), target->Position(), target->Rotation());
+    // In the level scene even beside a root target, so that the copy goes when the level does.
+    scenes->Instantiate(templatePath, target->Parent(), target->Position(), target->Rotation(),
+                        LevelSceneId(*scenes));
 }
 
 Engine::Sequence InstantiateElement(std::string templatePath, HeldInfo info, float delay) {

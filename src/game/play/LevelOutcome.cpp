@@ -1,6 +1,7 @@
 #include "game/play/LevelOutcome.h"
 
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/World.h"
 #include "engine/behaviour/BehaviourTree.h"
 #include "framework/event/EventBus.h"
@@ -38,7 +39,9 @@ bool IsFormOpen(UIFormId form) {
 GameStage StandInStage(UIFormId form) {
     if (form == UIFormId::Fail) return GameStage::ReStart;
     const GameSettingData* data = GameEntry::GameSetting() ? GameEntry::GameSetting()->Data() : nullptr;
-    return data && LevelProgress::FindLevel(data->CurrentLevel + 1) ? GameStage::NextLevel : GameStage::Menu;
+    return data && LevelProgress::FindLevel(Engine::SaturatingAdd(data->CurrentLevel, 1))
+               ? GameStage::NextLevel
+               : GameStage::Menu;
 }
 
 void RecordStandInWin() {

@@ -1,12 +1,17 @@
 #include "game/shell/GameSettingComponent.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Math.h"
+#include "framework/datatable/DataTableManager.h"
 #include "framework/setting/SettingStore.h"
+#include "game/datatables/DRLevel.h"
+#include "game/datatables/DRSkin.h"
 #include "game/shell/Constant.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/GameSettingDataJson.h"
@@ -38,6 +43,7 @@ void GameSettingComponent::OnStart() {
 
 void GameSettingComponent::Load() {
     m_Data = std::make_unique<GameSettingData>(ReadStored());
+    FitToTables();
 }
 
 GameSettingData GameSettingComponent::ReadStored() {
@@ -47,17 +53,57 @@ GameSettingData GameSettingComponent::ReadStored() {
     if (!stored) return {};
     std::vector<std::string> repairs;
     GameSettingData data = GameSettingDataJson::Read(stored->Members, repairs);
-    for (const std::string& repair : repairs) Engine::Log::Warning("Saved game data repaired: {0}.", repair);
-    // The repaired record replaces the damaged text at the next save; reloading it is quiet.
-    if (!repairs.empty()) store->Set(Constant::Setting::GameData, GameSettingDataJson::Write(data));
+    Report(repairs, data);
     return data;
+}
+
+void GameSettingComponent::FitToTables() {
+    const Framework::DataTableManager* tables = GameEntry::DataTable();
+    const auto* levels = tables ? tables->GetDataTable<DRLevel>() : nullptr;
+    const auto* skins = tables ? tables->GetDataTable<DRSkin>() : nullptr;
+    if (!m_Data || !levels || !skins || levels->Count() == 0 || skins->Count() == 0) return;
+    RecordRanges ranges;
+    ranges.LastLevel = levels->GetMaxIdDataRow()->Id();
+    for (const DRLevel& level : levels->GetAllDataRows())
+        ranges.MostSkinProgress =
+            Engine::SaturatingAdd(ranges.MostSkinProgress, std::max(0, level.AwardSkinProgress()));
+    for (const DRSkin& skin : skins->GetAllDataRows()) ranges.SkinIds.push_back(skin.Id());
+    std::vector<std::string> repairs;
+    GameSettingDataJson::FitToRanges(*m_Data, ranges, repairs);
+    Report(repairs, *m_Data);
+}
+
+// Warns of each repair; the repaired record replaces the damaged text at the next save, which stays aside.
+void GameSettingComponent::Report(const std::vector<std::string>& repairs, const GameSettingData& repaired) {
+    Framework::SettingStore* store = GameEntry::Setting();
+    if (repairs.empty() || !store) return;
+    for (const std::string& repair : repairs) Engine::Log::Warning("Saved game data repaired: {0}.", repair);
+    if (store->Has(Constant::Setting::GameData))
+        store->KeepAside(Constant::Setting::GameData, "it was repaired");
+    store->Set(Constant::Setting::GameData, GameSettingDataJson::Write(repaired));
 }
 
 void GameSettingComponent::Save() {
     Framework::SettingStore* store = GameEntry::Setting();
     if (!m_Data || !store) return;
+    // A store that could not be read at start-up holds older progress than the defaults this run began
+    // with: it wins.
+    if (!store->IsOpen() && !store->HasReadFile() && store->Reopen()) Load();
     store->Set(Constant::Setting::GameData, GameSettingDataJson::Write(*m_Data));
-    store->Save();
+    m_SaveFailed = !store->Save();
+    if (!m_SaveFailed) m_SaveFailureTold = false;
+}
+
+bool GameSettingComponent::SavingFails() const {
+    const Framework::SettingStore* store = GameEntry::Setting();
+    // A store never opened keeps settings in memory by design (tests, tools).
+    return m_SaveFailed || (store && !store->FilePath().empty() && !store->IsOpen());
+}
+
+bool GameSettingComponent::TakeSaveFailureNotice() {
+    if (m_SaveFailureTold || !SavingFails()) return false;
+    m_SaveFailureTold = true;
+    return true;
 }
 
 void GameSettingComponent::OnApplicationPause(bool paused) {

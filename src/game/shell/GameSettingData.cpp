@@ -1,8 +1,6 @@
 #include "game/shell/GameSettingData.h"
 
-#include <algorithm>
-#include <limits>
-
+#include "engine/Math.h"
 #include "framework/event/EventBus.h"
 #include "game/shell/CoinChangeEventArgs.h"
 #include "game/shell/GameEntry.h"
@@ -11,8 +9,7 @@ namespace GameMain {
 
 void GameSettingData::AddCoin(int coin) {
     if (coin <= 0) return;
-    const long long sum = static_cast<long long>(Coin) + coin;
-    Coin = static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
+    Coin = Engine::SaturatingAdd(Coin, coin);
     NotifyCoinChange();
 }
 

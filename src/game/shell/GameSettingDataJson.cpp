@@ -63,6 +63,22 @@ bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+void Clamp(int& field, const char* name, int lowest, int highest, Repairs& repairs) {
+    const int fitted = std::clamp(field, lowest, highest);
+    if (fitted == field) return;
+    repairs.push_back(fmt::format("'{0}' was {1}, it is {2}", name, field, fitted));
+    field = fitted;
+}
+
+void DropUnknownSkins(std::vector<int>& list, const char* name, const std::vector<int>& skins,
+                      Repairs& repairs) {
+    std::erase_if(list, [&](int skin) {
+        if (Contains(skins, skin)) return false;
+        repairs.push_back(fmt::format("'{0}' held {1}, no skin, which was dropped", name, skin));
+        return true;
+    });
+}
+
 }  // namespace
 
 std::string GameSettingDataJson::Write(const GameSettingData& data) {
@@ -88,6 +104,15 @@ GameSettingData GameSettingDataJson::Read(const Json& object, Repairs& repairs) 
     ReadInt(object, "Coin", data.Coin, repairs);
     RestoreInvariants(data, repairs);
     return data;
+}
+
+void GameSettingDataJson::FitToRanges(GameSettingData& data, const RecordRanges& ranges, Repairs& repairs) {
+    Clamp(data.FinishedLevel, "FinishedLevel", 0, ranges.LastLevel, repairs);
+    Clamp(data.CurrentLevel, "CurrentLevel", 0, ranges.LastLevel, repairs);
+    Clamp(data.SkinProcess, "SkinProcess", 0, ranges.MostSkinProgress, repairs);
+    DropUnknownSkins(data.UnlockSkins, "UnlockSkins", ranges.SkinIds, repairs);
+    DropUnknownSkins(data.OwnSkins, "OwnSkins", ranges.SkinIds, repairs);
+    RestoreInvariants(data, repairs);
 }
 
 void GameSettingDataJson::RestoreInvariants(GameSettingData& data, Repairs& repairs) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Math.h"
 #include "framework/datanode/DataNode.h"
 #include "framework/datatable/DataTableManager.h"
 #include "game/datatables/DRLevel.h"
@@ -29,7 +30,7 @@ bool LevelProgress::IsNewestLevel(int levelId) {
     const auto* table = LevelTable();
     const DRLevel* last = table ? table->GetMaxIdDataRow() : nullptr;
     const GameSettingData* data = GameEntry::GameSetting()->Data();
-    return last && data && levelId == data->FinishedLevel + 1 && levelId <= last->Id();
+    return last && data && levelId == Engine::SaturatingAdd(data->FinishedLevel, 1) && levelId <= last->Id();
 }
 
 void LevelProgress::TrackLevelStart(int levelId, std::string_view startType) {

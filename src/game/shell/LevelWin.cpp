@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Math.h"
 #include "framework/datatable/DataTableManager.h"
 #include "game/datatables/DRLevel.h"
 #include "game/datatables/DRSkin.h"
@@ -43,10 +44,10 @@ int LevelWin::Record(int levelId) {
     if (!data || !row) return 0;
     data->AddCoin(row->AwardCoin());
     if (!LevelProgress::IsNewestLevel(levelId)) return 0;
-    data->SkinProcess += row->AwardSkinProgress();
+    data->SkinProcess = Engine::SaturatingAdd(data->SkinProcess, row->AwardSkinProgress());
     const int skinId = data->SkinProcess >= FullProgress ? UnlockNextSkin(*data) : 0;
     LevelProgress::TrackLevelEnd(levelId, LevelProgress::Success);
-    ++data->FinishedLevel;
+    data->FinishedLevel = Engine::SaturatingAdd(data->FinishedLevel, 1);
     return skinId;
 }
 

@@ -31,6 +31,7 @@ void ProcedurePreload::OnUpdate(Framework::ProcedureComponent* owner, float elap
     ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
     if (!AllLoaded()) return;
     GameEntry::GameDataTable()->Init();
+    GameEntry::GameSetting()->FitToTables();
     ChangeState<ProcedureMenu>();
 }
 

@@ -11,7 +11,8 @@ std::uint64_t All();
 // Made by the program's own code or the C++ runtime's new, which that code calls.
 std::uint64_t Program();
 // Made by Box2D itself: it solves an island in a fixed 100 KB stack and takes what a large island needs
-// beyond that from the heap, on every step.
+// beyond that from the heap, on every step. A program that links the physics layer serves those from its
+// recycling pool (PhysicsHeap), whose rare new blocks count as the program's.
 std::uint64_t Box2D();
 
 // While one is alive and PINFALL_BENCH_TRACE_ALLOCATIONS is set in the environment, every counted

@@ -1,5 +1,6 @@
 #include "game/play/level/ProcedureGame.h"
 
+#include "engine/Math.h"
 #include "framework/datanode/DataNode.h"
 #include "framework/entity/EntityManager.h"
 #include "framework/procedure/ProcedureComponent.h"
@@ -100,7 +101,7 @@ void ProcedureGame::ActOnGameStage(GameStage stage) {
         case GameStage::Menu:
             return ChangeState<ProcedureMenu>();
         case GameStage::NextLevel:
-            ++data.CurrentLevel;
+            data.CurrentLevel = Engine::SaturatingAdd(data.CurrentLevel, 1);
             if (LevelProgress::IsNewestLevel(data.CurrentLevel))
                 LevelProgress::TrackLevelStart(data.CurrentLevel, "normal");
             return ChangeState<ProcedureChangeScene>();

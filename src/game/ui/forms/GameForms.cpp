@@ -16,7 +16,9 @@
 namespace GameMain {
 
 void RegisterGameForms(Engine::TypeRegistry& types) {
-    types.Register<MainForm>("MainForm").Field("m_Animator", &MainForm::m_Animator);
+    types.Register<MainForm>("MainForm")
+        .Field("m_Animator", &MainForm::m_Animator)
+        .Field("m_SaveNotice", &MainForm::m_SaveNotice);
     types.Register<ChapterForm>("ChapterForm").Field("m_ScrollList", &ChapterForm::m_ScrollList);
     types.Register<ChapterItem>("ChapterItem")
         .Field("m_TitleText", &ChapterItem::m_TitleText)

@@ -38,6 +38,12 @@ void MainForm::OnInit(Framework::UserData userData) {
 void MainForm::OnOpen(Framework::UserData userData) {
     BaseForm::OnOpen(userData);
     PlayEntranceOnce();
+    ShowSaveNotice();
+}
+
+void MainForm::ShowSaveNotice() {
+    GameSettingComponent* setting = GameEntry::GameSetting();
+    if (m_SaveNotice) m_SaveNotice->SetActive(setting && setting->TakeSaveFailureNotice());
 }
 
 void MainForm::PlayEntranceOnce() {

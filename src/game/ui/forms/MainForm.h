@@ -1,6 +1,7 @@
 // The main menu: Play continues with the next unfinished level, and buttons open the chapter list, the skin
 // list and the story pages or follow the link to the players' chat group. Its entrance animation plays the
-// first time it opens after start-up. The form logic on the root of the "MainForm" asset.
+// first time it opens after start-up; when progress can not be saved it says so, once. The form logic on the
+// root of the "MainForm" asset.
 #pragma once
 
 #include <functional>
@@ -55,8 +56,10 @@ private:
     friend void RegisterGameForms(Engine::TypeRegistry& types);
 
     void PlayEntranceOnce();
+    void ShowSaveNotice();
 
     Engine::Ref<Engine::Animator> m_Animator;
+    Engine::Ref<Engine::SceneObject> m_SaveNotice;  // shown on the first opening after a save failed
     LinkOpener m_LinkOpener;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Math.h"
 #include "engine/SceneObject.h"
 #include "framework/datatable/DataTableManager.h"
 #include "game/datatables/DRLevel.h"
@@ -79,7 +80,8 @@ bool SuccessForm::OffersSkin() const {
     const DRLevel* row = LevelProgress::FindLevel(m_PlayLevel);
     // Offering a video for a skin there is none to unlock would pay the player nothing.
     return data && row && LevelProgress::IsNewestLevel(m_PlayLevel) &&
-           data->SkinProcess + row->AwardSkinProgress() >= FullProgress && NextSkin(*data);
+           Engine::SaturatingAdd(data->SkinProcess, row->AwardSkinProgress()) >= FullProgress &&
+           NextSkin(*data);
 }
 
 Engine::Sequence SuccessForm::Present() {
@@ -89,7 +91,8 @@ Engine::Sequence SuccessForm::Present() {
     if (m_RoleImage && data) {
         m_RoleImage->SetFillAmount(Progress(data->SkinProcess));
         if (row && LevelProgress::IsNewestLevel(m_PlayLevel))
-            ResultForms::FillTo(m_RoleImage.Get(), Progress(data->SkinProcess + row->AwardSkinProgress()),
+            ResultForms::FillTo(m_RoleImage.Get(),
+                                Progress(Engine::SaturatingAdd(data->SkinProcess, row->AwardSkinProgress())),
                                 GaugeSeconds, Engine::DefaultEase);
     }
     ResultForms::SetScale(m_FourClaimRect.Get(), 0);
