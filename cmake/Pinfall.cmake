@@ -10,6 +10,8 @@ target_compile_options(pinfall_options INTERFACE -Wall -Wextra -Wpedantic -Wno-m
 # GCC 12 reports std::string concatenation as overlapping memcpy at -O2 (a known false positive).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(pinfall_options INTERFACE -Wno-restrict)
+  # Link-time optimisation inlines across files and then reports the same concatenations as overflows.
+  target_link_options(pinfall_options INTERFACE -Wno-stringop-overflow)
 endif()
 if(PINFALL_WERROR)
   target_compile_options(pinfall_options INTERFACE -Werror)
