@@ -1,8 +1,11 @@
 #include "app/DebuggerOverlay.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Font.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Font.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "game/shell/DebuggerService.h"
 #include "game/shell/GameEntry.h"
@@ -12,7 +15,7 @@ namespace App {
 namespace {
 // The faces the game draws with: the Chinese one first, then the Latin one.
 std::unique_ptr<Framework::DebuggerWindow> OpenImGuiWindow(Engine::WindowDriver& window,
-                                                        GameMain::GameApplication& game) {
+                                                           GameMain::GameApplication& game) {
     const std::vector<std::string> faces = Engine::Font::DefaultFiles(game.Resources().Root().Directory());
     return Framework::DebuggerWindow::Create(window.GetWindow().Handle(), window.GetWindow().GlContext(),
                                              faces.size() > 1 ? faces[1] : std::string(),

@@ -46,8 +46,8 @@ protected:
     }
     void StartInLevel() {
         Start(1);
-        ASSERT_TRUE(RunUntil([] { return InLevel() && Settled(UIFormId::Game) && !Has(UIFormId::SceneWait); },
-                             3000))
+        ASSERT_TRUE(
+            RunUntil([] { return InLevel() && Settled(UIFormId::Game) && !Has(UIFormId::SceneWait); }, 3000))
             << m_Log.Text();
         RunSeconds(0.5);
     }
@@ -55,7 +55,9 @@ protected:
     bool RunUntil(const std::function<bool()>& done, long frames = 1200) {
         return m_Host->RunHeadlessUntil(done, frames);
     }
-    void RunFrames(long frames) { RunUntil([] { return false; }, frames); }
+    void RunFrames(long frames) {
+        RunUntil([] { return false; }, frames);
+    }
     void RunSeconds(double seconds) { RunFrames(static_cast<long>(seconds * 60 + 0.5)); }
 
     static bool Has(UIFormId form) { return GameEntry::UI()->HasUIForm(form); }
@@ -89,7 +91,8 @@ protected:
         const Engine::Vec3 centre = frame->ToScreen.TransformPoint(Engine::Vec3(frame->Local.Center(), 0));
         const double now = m_Host->Game().World().GetTime().RealTime;
         for (auto type : {Engine::PlatformEventType::PointerDown, Engine::PlatformEventType::PointerUp})
-            m_Host->Input().HandleEvent(Engine::PlatformEvent::Pointer(type, {centre.x, centre.y}, screen, now));
+            m_Host->Input().HandleEvent(
+                Engine::PlatformEvent::Pointer(type, {centre.x, centre.y}, screen, now));
         RunFrames(1);
     }
     static GameMain::GameSettingData& Data() { return *GameEntry::GameSetting()->Data(); }
@@ -117,7 +120,11 @@ TEST_F(BackKeyTest, TheScreenOnTopAnswersTheBackKey) {
         {"a level goes back to the menu", true, {}, {UIFormId::Main}, {UIFormId::Game}, true},
         // A result form waits for the player's choice: leaving the success form before it has recorded the
         // win would lose it.
-        {"a result form stays", true, {UIFormId::Fail}, {UIFormId::Game, UIFormId::Fail}, {UIFormId::Main},
+        {"a result form stays",
+         true,
+         {UIFormId::Fail},
+         {UIFormId::Game, UIFormId::Fail},
+         {UIFormId::Main},
          false},
     };
     for (const Case& c : cases) {

@@ -49,8 +49,8 @@ TEST(DebuggerWindowTest, TheLogShowsChineseText) {
     auto window = Engine::Window::Open(Engine::WindowSettings::Exact(360, 640));
     if (!window) GTEST_SKIP() << "no GL context here";
     const std::string fonts = PINFALL_BUILD_FONT_DIR;
-    auto debuggerWindow = Framework::DebuggerWindow::Create(window->Handle(), window->GlContext(),
-                                                            fonts + "/DejaVuSans.ttf", fonts + "/DroidSansFallback.ttf");
+    auto debuggerWindow = Framework::DebuggerWindow::Create(
+        window->Handle(), window->GlContext(), fonts + "/DejaVuSans.ttf", fonts + "/DroidSansFallback.ttf");
     ASSERT_TRUE(debuggerWindow);
     EXPECT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 0) << "nothing read before the window opens";
     Framework::Debugger state;
@@ -59,7 +59,8 @@ TEST(DebuggerWindowTest, TheLogShowsChineseText) {
     debuggerWindow->Draw(state, &log, "ProcedureMenu");
     ASSERT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 1);
     const ImFont& font = *ImGui::GetIO().Fonts->Fonts[0];
-    for (ImWchar c : {u'第', u'关', u'界', u'：', u'A', u'7'}) EXPECT_NE(font.FindGlyphNoFallback(c), nullptr) << c;
+    for (ImWchar c : {u'第', u'关', u'界', u'：', u'A', u'7'})
+        EXPECT_NE(font.FindGlyphNoFallback(c), nullptr) << c;
 }
 
 }  // namespace

@@ -79,12 +79,14 @@ void DebuggerWindow::LoadFonts() {
     m_FontsLoaded = true;
     ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
     ImFontConfig config;
-    if (m_LatinFace.empty() || !fonts.AddFontFromFileTTF(m_LatinFace.c_str(), FontPixels, &config, LatinRanges))
+    if (m_LatinFace.empty() ||
+        !fonts.AddFontFromFileTTF(m_LatinFace.c_str(), FontPixels, &config, LatinRanges))
         fonts.AddFontDefault();
     config.MergeMode = true;
     if (!m_ChineseFace.empty() &&
         !fonts.AddFontFromFileTTF(m_ChineseFace.c_str(), FontPixels, &config, ChineseRanges))
-        Engine::Log::Warning("The debugger window cannot read '{0}'; Chinese text shows as '?'.", m_ChineseFace);
+        Engine::Log::Warning("The debugger window cannot read '{0}'; Chinese text shows as '?'.",
+                             m_ChineseFace);
 }
 
 DebuggerWindow::~DebuggerWindow() {
