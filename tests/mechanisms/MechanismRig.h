@@ -30,6 +30,20 @@ namespace MechanismTest {
 
 using namespace Engine;
 
+// One leg of a swipe, in world units: `Moves` even moves of the pointer to `To`, `FramesPerMove` frames
+// before each (0: all within one frame, a quick finger; more: a slow one).
+struct SwipeLeg {
+    Vec2 To;
+    int Moves = 4;
+    int FramesPerMove = 0;
+};
+
+// A press at `From`, its legs one after another, and the release where the last one ends (no legs: a tap).
+struct Swipe {
+    Vec2 From;
+    std::vector<SwipeLeg> Legs;
+};
+
 class MechanismRig : public testing::Test {
 protected:
     static constexpr float FrameTime = 1.0f / 60;
@@ -50,9 +64,10 @@ protected:
     double Now() const { return world.GetTime().GameTime; }
 
     // The pointer, in world units: a press and release at a point; a press, `moves` even moves along a
-    // line and a release at its end.
+    // line and a release at its end; a swipe leg by leg, the frames between its moves played.
     void Tap(Vec2 at);
     void Drag(Vec2 from, Vec2 to, int moves = 4);
+    void Play(const Swipe& swipe);
     static Vec2 ToScreen(Vec2 worldPoint);
     static Vec2 ToWorld(Vec2 screenPoint);
 
