@@ -1,6 +1,6 @@
 // The rotary switch through the real pointer path and the level camera (which way a drag turns it, how
-// long a turn takes, how many turns a swipe gives, what it carries), and the pressure plate under falling and leaving bodies (its flips,
-// its notifications and its fixed delayed release).
+// long a turn takes, how many turns a swipe gives, what it carries), and the pressure plate under falling
+// and leaving bodies (its flips, its notifications and its fixed delayed release).
 #include <cmath>
 #include <ostream>
 #include <string>
