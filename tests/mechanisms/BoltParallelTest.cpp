@@ -1,9 +1,5 @@
 // Parallel bolts: where the track puts the two rest points, which drags and taps send the pin to the
 // other end, and how a blocked pin returns to the end it left.
-#include <ostream>
-#include <string>
-#include <vector>
-
 #include "game/mechanisms/BoltParallelElement.h"
 #include "game/play/BaseInteractionElement.h"
 #include "game/play/ElementEvents.h"
@@ -127,47 +123,35 @@ INSTANTIATE_TEST_SUITE_P(Angles, ParallelDragTest,
 // The swipes a player makes on a pin resting at the left end of a level track at the origin (its rest
 // points 1.78 units either side, 0.78 below), a pause longer than a slide after each, and where the pin
 // ends: a press moves it at most once, however long its drag goes on after the slide.
-struct ParallelSwipeCase {
-    const char* Name;
-    std::vector<Swipe> Swipes;
-    int Slides;
-    BoltParallelState End;
-};
+using ParallelSwipe = SwipeCase<BoltParallelState>;
 
-void PrintTo(const ParallelSwipeCase& c, std::ostream* out) {
-    *out << c.Name;
-}
-
-class ParallelSwipeTest : public ParallelRig, public testing::WithParamInterface<ParallelSwipeCase> {};
+class ParallelSwipeTest : public ParallelRig, public testing::WithParamInterface<ParallelSwipe> {};
 
 TEST_P(ParallelSwipeTest, OneSwipeIsOneSlide) {
-    const ParallelSwipeCase& c = GetParam();
+    const ParallelSwipe& c = GetParam();
     BoltParallelElement& bolt = MakeParallel(BoltParallelState::Left);
-    for (const Swipe& swipe : c.Swipes) {
-        Play(swipe);
-        Seconds(0.5f);
-    }
-    EXPECT_EQ(m_Tips, c.Slides);
-    EXPECT_EQ(m_Slides.Count(), c.Slides);
-    EXPECT_EQ(bolt.State(), c.End);
+    Play(c.Swipes, 0.5f);
+    EXPECT_EQ(m_Tips, c.Moves);
+    EXPECT_EQ(m_Slides.Count(), c.Moves);
+    EXPECT_EQ(bolt.State(), c.Ends);
     EXPECT_FALSE(bolt.IsMoving());
 }
 
 const Swipe QuickRight{{-1.78f, -0.78f}, {{{0, -0.78f}}}};
 const Swipe QuickLeft{{1.78f, -0.78f}, {{{0, -0.78f}}}};
-// A second to the right end and on; the finger drifts straight up there, across the track (which, from
-// the right end, points the way back).
+// Two thirds of a second to just past the right end, then the finger drifts straight up, across the track
+// (which, from the right end, points the way back).
 const Swipe SlowRightThenUp{{-1.78f, -0.78f}, {{{2, -0.78f}, 40, 1}, {{2, 0}, 20, 1}}};
 const Swipe TapOnThePin{{-1.78f, -0.78f}, {}};
 
 INSTANTIATE_TEST_SUITE_P(
     Gestures, ParallelSwipeTest,
-    testing::Values(ParallelSwipeCase{"QuickSwipe", {QuickRight}, 1, BoltParallelState::Right},
-                    ParallelSwipeCase{
+    testing::Values(ParallelSwipe{"QuickSwipe", {QuickRight}, 1, BoltParallelState::Right},
+                    ParallelSwipe{
                         "SlowSwipeDriftingOnPastTheEnd", {SlowRightThenUp}, 1, BoltParallelState::Right},
-                    ParallelSwipeCase{"TwoSwipes", {SlowRightThenUp, QuickLeft}, 2, BoltParallelState::Left},
-                    ParallelSwipeCase{"Tap", {TapOnThePin}, 1, BoltParallelState::Right}),
-    [](const testing::TestParamInfo<ParallelSwipeCase>& info) { return std::string(info.param.Name); });
+                    ParallelSwipe{"TwoSwipes", {SlowRightThenUp, QuickLeft}, 2, BoltParallelState::Left},
+                    ParallelSwipe{"Tap", {TapOnThePin}, 1, BoltParallelState::Right}),
+    SwipeCaseName());
 
 TEST_F(ParallelRig, InputDuringASlideIsIgnored) {
     BoltParallelElement& bolt = MakeParallel(BoltParallelState::Left);

@@ -161,4 +161,11 @@ void MechanismRig::Play(const Swipe& swipe) {
     pointer.Release(ToScreen(at), Now(), true);
 }
 
+void MechanismRig::Play(const std::vector<Swipe>& swipes, float pause) {
+    for (const Swipe& swipe : swipes) {
+        Play(swipe);
+        Seconds(pause);
+    }
+}
+
 }  // namespace MechanismTest

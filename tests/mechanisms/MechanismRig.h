@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,28 @@ struct Swipe {
     std::vector<SwipeLeg> Legs;
 };
 
+// A row of a table of gestures on one handle: its swipes, how many moves they make and how the handle ends.
+template <class End>
+struct SwipeCase {
+    const char* Name;
+    std::vector<Swipe> Swipes;
+    int Moves;
+    End Ends;
+};
+
+template <class End>
+void PrintTo(const SwipeCase<End>& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+// Names the tests of a table of gestures by their rows.
+struct SwipeCaseName {
+    template <class Param>
+    std::string operator()(const testing::TestParamInfo<Param>& info) const {
+        return info.param.Name;
+    }
+};
+
 class MechanismRig : public testing::Test {
 protected:
     static constexpr float FrameTime = 1.0f / 60;
@@ -68,6 +91,8 @@ protected:
     void Tap(Vec2 at);
     void Drag(Vec2 from, Vec2 to, int moves = 4);
     void Play(const Swipe& swipe);
+    // Each swipe, and `pause` seconds after it.
+    void Play(const std::vector<Swipe>& swipes, float pause);
     static Vec2 ToScreen(Vec2 worldPoint);
     static Vec2 ToWorld(Vec2 screenPoint);
 

@@ -2,9 +2,6 @@
 // long a turn takes, how many turns a swipe gives, what it carries), and the pressure plate under falling
 // and leaving bodies (its flips, its notifications and its fixed delayed release).
 #include <cmath>
-#include <ostream>
-#include <string>
-#include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
@@ -92,28 +89,16 @@ TEST_F(RotaryRig, SixTurnsBringItBackAndItStaysRotated) {
 // The swipes a player makes on a switch at the origin (its ring is 1.15 units wide), a pause longer than a
 // turn after each, and the turns they give: a press turns it at most once, however long its drag goes
 // on after the turn; each new press may turn it again, either way.
-struct SwipeCase {
-    const char* Name;
-    std::vector<Swipe> Swipes;
-    int Turns;
-    float Angle;
-};
+using RotarySwipe = SwipeCase<float>;  // ends at this angle
 
-void PrintTo(const SwipeCase& c, std::ostream* out) {
-    *out << c.Name;
-}
-
-class RotarySwipeTest : public RotaryRig, public testing::WithParamInterface<SwipeCase> {};
+class RotarySwipeTest : public RotaryRig, public testing::WithParamInterface<RotarySwipe> {};
 
 TEST_P(RotarySwipeTest, OneSwipeIsOneTurn) {
-    const SwipeCase& c = GetParam();
+    const RotarySwipe& c = GetParam();
     RotarySwitchElement& rotary = Make();
-    for (const Swipe& swipe : c.Swipes) {
-        Play(swipe);
-        Seconds(0.6f);
-    }
-    EXPECT_EQ(tips, c.Turns);
-    EXPECT_NEAR(DeltaAngle(c.Angle, Angle(rotary)), 0, 1e-2f);
+    Play(c.Swipes, 0.6f);
+    EXPECT_EQ(tips, c.Moves);
+    EXPECT_NEAR(DeltaAngle(c.Ends, Angle(rotary)), 0, 1e-2f);
     EXPECT_FALSE(rotary.IsRotating());
 }
 
@@ -126,15 +111,15 @@ const Swipe SlowUp{{0.8f, -0.6f}, {{{0.8f, 3}, 60, 2}}};
 const Swipe SlowOverTheTopAndBack{{1, 0.25f}, {{{-1, 0.25f}, 40, 1}, {{1, 0.25f}, 40, 1}}};
 const Swipe TapOnTheRing{{0.8f, 0}, {}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Gestures, RotarySwipeTest,
-    testing::Values(SwipeCase{"QuickSwipe", {QuickUp}, 1, 60},
-                    SwipeCase{"SlowSwipeOnPastTheTurnsEnd", {SlowUp}, 1, 60},
-                    SwipeCase{"SlowSwipeOverTheTopAndBack", {SlowOverTheTopAndBack}, 1, 60},
-                    SwipeCase{"TwoSwipes", {QuickUp, SlowUp}, 2, 120},
-                    SwipeCase{"TwoSwipesOppositeWays", {SlowUp, QuickDown}, 2, 0},
-                    SwipeCase{"Tap", {TapOnTheRing}, 0, 0}),
-    [](const testing::TestParamInfo<SwipeCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Gestures, RotarySwipeTest,
+                         testing::Values(RotarySwipe{"QuickSwipe", {QuickUp}, 1, 60},
+                                         RotarySwipe{"SlowSwipeOnPastTheTurnsEnd", {SlowUp}, 1, 60},
+                                         RotarySwipe{
+                                             "SlowSwipeOverTheTopAndBack", {SlowOverTheTopAndBack}, 1, 60},
+                                         RotarySwipe{"TwoSwipes", {QuickUp, SlowUp}, 2, 120},
+                                         RotarySwipe{"TwoSwipesOppositeWays", {SlowUp, QuickDown}, 2, 0},
+                                         RotarySwipe{"Tap", {TapOnTheRing}, 0, 0}),
+                         SwipeCaseName());
 
 TEST_F(RotaryRig, WhatHangsUnderItTurnsWithItAndPushesABodyAside) {
     // An arm reaching right from the hub; a crate rests above it, 1.5 units out.
