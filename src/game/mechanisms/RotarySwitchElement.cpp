@@ -19,7 +19,7 @@ void RotarySwitchElement::OnCreate() {
 }
 
 void RotarySwitchElement::OnDrag(const Engine::PointerEventData& data) {
-    if (m_IsRotating) return;
+    if (m_IsRotating || PressSpent()) return;
     const CameraController* level = CameraController::Instance();
     const Engine::Camera* camera = level ? level->Camera() : nullptr;
     Engine::TweenManager* tweens = Engine::TweenManager::Find(GetWorld());
@@ -30,6 +30,7 @@ void RotarySwitchElement::OnDrag(const Engine::PointerEventData& data) {
     }
     const Engine::Vec2 centre = camera->WorldToScreen(m_Transform->Position());
     m_IsRotating = true;
+    SpendPress();
     tweens->RotateZ(*m_Transform, TurnFor(data.Position - centre, data.Delta), TurnTime)
         .SetRelative()
         .SetEase(Engine::Ease::Linear)
