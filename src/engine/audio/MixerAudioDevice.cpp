@@ -4,8 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/Log.h"
+#include "engine/audio/DeferredAudioDevice.h"
 #include "engine/audio/SilentAudioDevice.h"
 
 namespace Engine {
@@ -29,6 +31,28 @@ private:
     Mix_Chunk* m_Chunk;
 };
 
+class MixerStream final : public AudioClip {
+public:
+    explicit MixerStream(std::string_view bytes) : m_Bytes(bytes) {
+        SDL_RWops* rw = SDL_RWFromConstMem(m_Bytes.data(), static_cast<int>(m_Bytes.size()));
+        m_Music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    }
+    ~MixerStream() override {
+        if (m_Music) Mix_FreeMusic(m_Music);
+    }
+    MixerStream(const MixerStream&) = delete;
+    MixerStream& operator=(const MixerStream&) = delete;
+
+    Mix_Music* Music() const { return m_Music; }
+    float Length() const override {
+        return m_Music ? static_cast<float>(std::max(0.0, Mix_MusicDuration(m_Music))) : 0;
+    }
+
+private:
+    const std::string m_Bytes;  // the music reads its file from here while it plays
+    Mix_Music* m_Music = nullptr;
+};
+
 int ToMixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
@@ -36,12 +60,13 @@ int ToMixerVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(bool silent) {
-    if (!silent) {
+    if (silent) return std::make_unique<SilentAudioDevice>();
+    return std::make_unique<DeferredAudioDevice>([]() -> std::unique_ptr<AudioDevice> {
         std::string error;
         if (auto mixer = MixerAudioDevice::Open(error)) return mixer;
         Log::Warning("No audio device ({0}); the game plays silently.", error);
-    }
-    return std::make_unique<SilentAudioDevice>();
+        return std::make_unique<SilentAudioDevice>();
+    });
 }
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
@@ -62,6 +87,7 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error) {
 
 MixerAudioDevice::~MixerAudioDevice() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& clip : m_Playing) clip.reset();
     Mix_CloseAudio();
     Mix_Quit();
@@ -78,40 +104,71 @@ std::shared_ptr<AudioClip> MixerAudioDevice::Decode(std::string_view bytes, std:
     return std::make_shared<MixerClip>(chunk);
 }
 
+std::shared_ptr<AudioClip> MixerAudioDevice::OpenStream(std::string_view bytes, std::string& error) {
+    auto stream = std::make_shared<MixerStream>(bytes);
+    if (!stream->Music()) {
+        error = Mix_GetError();
+        return nullptr;
+    }
+    return stream;
+}
+
 AudioDevice::Voice MixerAudioDevice::Play(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
+    if (auto* stream = dynamic_cast<const MixerStream*>(clip.get())) {
+        if (Mix_PlayMusic(stream->Music(), loop ? -1 : 1) != 0) return NoVoice;
+        Mix_VolumeMusic(ToMixerVolume(volume));
+        return Started(StreamSlot, clip);
+    }
     auto* mixerClip = dynamic_cast<const MixerClip*>(clip.get());
     if (!mixerClip) return NoVoice;
     int channel = Mix_PlayChannel(-1, mixerClip->Chunk(), loop ? -1 : 0);
     if (channel < 0 || channel >= VoiceCount) return NoVoice;
     Mix_Volume(channel, ToMixerVolume(volume));
-    m_Playing[channel] = clip;
-    return ++m_Generation[channel] * VoiceCount + channel;
+    return Started(channel, clip);
 }
 
-int MixerAudioDevice::Channel(Voice voice) const {
+AudioDevice::Voice MixerAudioDevice::Started(int slot, const std::shared_ptr<AudioClip>& clip) {
+    m_Playing[slot] = clip;
+    return ++m_Generation[slot] * SlotCount + slot;
+}
+
+int MixerAudioDevice::Slot(Voice voice) const {
     if (voice < 0) return -1;
-    int channel = static_cast<int>(voice % VoiceCount);
-    return m_Generation[channel] == voice / VoiceCount && Mix_Playing(channel) ? channel : -1;
+    int slot = static_cast<int>(voice % SlotCount);
+    if (m_Generation[slot] != voice / SlotCount) return -1;
+    return (slot == StreamSlot ? Mix_PlayingMusic() : Mix_Playing(slot)) ? slot : -1;
 }
 
 void MixerAudioDevice::SetVolume(Voice voice, float volume) {
-    if (int c = Channel(voice); c >= 0) Mix_Volume(c, ToMixerVolume(volume));
+    if (int s = Slot(voice); s == StreamSlot)
+        Mix_VolumeMusic(ToMixerVolume(volume));
+    else if (s >= 0)
+        Mix_Volume(s, ToMixerVolume(volume));
 }
 
 void MixerAudioDevice::Pause(Voice voice) {
-    if (int c = Channel(voice); c >= 0) Mix_Pause(c);
+    if (int s = Slot(voice); s == StreamSlot)
+        Mix_PauseMusic();
+    else if (s >= 0)
+        Mix_Pause(s);
 }
 
 void MixerAudioDevice::Resume(Voice voice) {
-    if (int c = Channel(voice); c >= 0) Mix_Resume(c);
+    if (int s = Slot(voice); s == StreamSlot)
+        Mix_ResumeMusic();
+    else if (s >= 0)
+        Mix_Resume(s);
 }
 
 void MixerAudioDevice::Stop(Voice voice) {
-    if (int c = Channel(voice); c >= 0) Mix_HaltChannel(c);
+    if (int s = Slot(voice); s == StreamSlot)
+        Mix_HaltMusic();
+    else if (s >= 0)
+        Mix_HaltChannel(s);
 }
 
 bool MixerAudioDevice::IsPlaying(Voice voice) const {
-    return Channel(voice) >= 0;
+    return Slot(voice) >= 0;
 }
 
 }  // namespace Engine
