@@ -1,7 +1,7 @@
 // The menu, the chapter list and the in-game form as a player sees them, drawn offscreen by the real window
 // driver over the booted game, with a few pixels checked where each form puts its colours. With
 // PINFALL_FORMS_SCREENSHOTS set to a folder, the pictures are also written there (menu.png, chapters.png,
-// chapters-scrolled.png, chapters-unheaded.png, game-form.png, skins-new.png, skins-owned.png,
+// chapters-scrolled.png, chapters-unheaded.png, chapters-5-6.png, game-form.png, skins-new.png, skins-owned.png,
 // story.png, story-turning.png, wipe-half.png).
 #include <cmath>
 #include <cstdlib>
@@ -119,6 +119,29 @@ TEST_F(FormPicturesTest, ChapterListScrolledPartway) {
     EXPECT_TRUE(Near(At(*unheaded, slot1, 270), "#8FD3F4")) << "level 5's upper half is cut";
     EXPECT_TRUE(Near(At(*unheaded, 150, 150), "#8FD3F4")) << "so is the card's top";
     EXPECT_TRUE(Near(At(*unheaded, slot1, 400), "#7CCB5B")) << "level 5's lower half still shows";
+}
+
+// The list's end: the last two chapters' cards are filled in as they come into view.
+TEST_F(FormPicturesTest, ChapterListScrolledToTheLastChapters) {
+    ASSERT_TRUE(m_Driver) << "no offscreen GL ES 3.0 window";
+    m_Game->Start();
+    ASSERT_TRUE(RunUntilShown(UIFormId::Main));
+    Data().FinishedLevel = 21;
+    Form<GameMain::MainForm>(UIFormId::Main)->OnClickChapterFormButton();
+    ASSERT_TRUE(RunUntilShown(UIFormId::Chapter));
+    auto* form = Form<GameMain::ChapterForm>(UIFormId::Chapter);
+    ASSERT_TRUE(form);
+    // Past the end: the list stops with chapter 6's card at its bottom and chapter 5's above it.
+    form->ScrollList()->JumpToCell(5);
+    m_Driver->Run(1);
+
+    std::optional<Engine::Image> last = Picture("chapters-5-6.png");
+    ASSERT_TRUE(last);
+    const int chapter5 = 1230, chapter6 = 1710;  // below the numbers of each card's slots
+    EXPECT_TRUE(Near(At(*last, 540 + 330, chapter5), "#7CCB5B")) << "level 20 passed";
+    EXPECT_TRUE(Near(At(*last, 540 - 330, chapter6), "#7CCB5B")) << "level 21 passed";
+    EXPECT_TRUE(Near(At(*last, 540 - 110, chapter6), "#FF9F1C")) << "level 22 to play next";
+    EXPECT_TRUE(Near(At(*last, 540 + 330, chapter6), "#E4E9ED")) << "level 24 locked";
 }
 
 // The form alone over an empty screen, so the picture does not depend on what a level holds.
