@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/audio/MixerAudioDevice.h"
+#include "framework_support/ReadFile.h"
 
 namespace {
 
@@ -18,14 +17,12 @@ TEST(ShippedSoundsTest, EveryMusicAndSoundFileDecodes) {
     for (auto& entry : std::filesystem::recursive_directory_iterator(PINFALL_SOURCE_ASSET_DIR)) {
         auto ext = entry.path().extension();
         if (ext != ".wav" && ext != ".mp3") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        auto clip = device->Decode(bytes.str(), error);
+        const std::string bytes = FrameworkTest::ReadFile(entry.path());
+        auto clip = device->Decode(bytes, error);
         ASSERT_TRUE(clip) << entry.path() << ": " << error;
         EXPECT_GT(clip->Length(), 0.03f) << entry.path();
         if (ext == ".mp3") {  // music is streamed
-            auto stream = device->OpenStream(bytes.str(), error);
+            auto stream = device->OpenStream(bytes, error);
             ASSERT_TRUE(stream) << entry.path() << ": " << error;
             EXPECT_NEAR(stream->Length(), clip->Length(), 0.2f) << entry.path();
         }
@@ -35,10 +32,7 @@ TEST(ShippedSoundsTest, EveryMusicAndSoundFileDecodes) {
 }
 
 std::string ReadAsset(const char* path) {
-    std::ifstream in(std::string(PINFALL_SOURCE_ASSET_DIR) + "/" + path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return FrameworkTest::ReadFile(std::string(PINFALL_SOURCE_ASSET_DIR) + "/" + path);
 }
 
 TEST(ShippedSoundsTest, OneStreamPlaysAtATimeBesideTheEffects) {

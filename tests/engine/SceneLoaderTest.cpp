@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/JsonText.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneProbe.h"
+#include "framework_support/ReadFile.h"
 
 using namespace Engine;
 
@@ -16,10 +14,7 @@ using SceneProbe::Kind;
 using SceneProbe::Probe;
 
 std::string ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(PINFALL_TEST_DIR) + "/fixtures/" + name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return FrameworkTest::ReadFile(std::string(PINFALL_TEST_DIR) + "/fixtures/" + name);
 }
 
 // The probe's loader with a "Bolt" layer and the Bolt template from the fixtures.
