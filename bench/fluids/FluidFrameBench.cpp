@@ -1,22 +1,57 @@
-// A frame of the busiest fluid level's look drawn through the WindowDriver with the offscreen driver:
-// 216 molecules (lava, water and gas, as many as level 8 has) as soft blobs on the fluid layer, over a
-// level's worth of walls, drawn with the two fluid passes (the blobs into the half-size side texture, the
-// water-and-gas pass and the lava pass over the picture) and, for the pass's cost, without them. Reports
-// draw calls, the heap allocations of a warm frame (goal 0), and time per frame: "CPU" is the game
-// thread's own time, "Time" the wall clock including the software rasteriser.
-#include <GLES3/gl3.h>
+// Frames of fluids drawn through an offscreen window, with draw calls, the heap allocations of a warm
+// frame (goal 0) and time per frame: "CPU" is the game thread's own time, "Time" the wall clock including
+// the software rasteriser.
+// - The fluid look alone: 216 molecules (lava, water and gas, as many as level 8 has) as soft blobs on the
+//   fluid layer, over a level's worth of walls, drawn with the two fluid passes (the blobs into the
+//   half-size side texture, the water-and-gas pass and the lava pass over the picture) and, for the
+//   passes' cost, without them.
+// - The whole in-game frame of level 8, the busiest fluid level, in the game itself: backdrop, walls,
+//   pins, hero, chest, its molecules and their passes, and the in-game form on top (buttons, title, coin
+//   counter); left alone, and played by its hint while the lava pours into the water.
 #include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
 
-#include <cstdlib>
+#include <filesystem>
 
-#include "common/AllocationCounter.h"
-#include "engine/host/WindowDriver.h"
+#include "app/GameHost.h"
+#include "common/OffscreenFrames.h"
 #include "engine/render/ShaderProperty.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/ShapeRenderer.h"
+#include "game/play/level/ProcedureGame.h"
+#include "game/shell/GameEntry.h"
 
 namespace Engine {
 namespace {
+
+// Runs first, before the pool below opens a window of its own that lives to the end.
+// Argument: 1 plays the level by its hint (the lava pin is pulled 0.6 s in), 0 leaves it alone.
+void BM_InGameFluidFrame(benchmark::State& state) {
+    spdlog::set_level(spdlog::level::warn);
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "pinfall-bench-fluid-frame";
+    std::filesystem::remove_all(data);
+    App::AppOptions options;
+    options.Level = 8;
+    options.Autoplay = state.range(0) != 0;
+    options.DataDir = data.string();
+    {
+        App::GameHost host(options, Framework::DataPaths::Resolve(data), nullptr);
+        Bench::UseOffscreenVideo();
+        WindowDriver* window = host.OpenExactWindow(Bench::WindowWidth, Bench::WindowHeight);
+        if (!window) {
+            state.SkipWithError("no offscreen GL ES 3.0 window");
+            return;
+        }
+        for (int i = 0; i < 600 && !GameMain::GameEntry::Procedure()->IsCurrent<GameMain::ProcedureGame>(); ++i)
+            window->Frame();
+        window->Run(60);  // the curtain opens on the level and its form
+        Bench::MeasureFrames(state, *window);
+    }
+    std::filesystem::remove_all(data);
+}
+// Two seconds of frames: played by the hint, the lava is still pouring and the gate not yet pulled. Its
+// GameAllocsPerFrame are the stones built from their template as the lava cools, not steady play.
+BENCHMARK(BM_InGameFluidFrame)->Arg(0)->Arg(1)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 constexpr int FluidLayer = 9;
 
@@ -26,12 +61,7 @@ struct Pool {
     Camera* View = nullptr;
 
     Pool() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowDriverSettings settings;
-        settings.Window = WindowSettings::Exact(540, 960);
-        settings.AssetRoot = PINFALL_SOURCE_ASSET_DIR;
-        settings.FixedFrameTime = true;
-        Driver = WindowDriver::Open(Scene, settings);
+        Driver = Bench::OpenOffscreenWindow(Scene);
         if (!Driver) return;
         View = &Scene.CreateObject("Camera").AddComponent<Camera>();
         View->SetOrthographicSize(8);
@@ -76,20 +106,7 @@ void BM_FluidFrame(benchmark::State& state) {
         return;
     }
     pool.UsePasses(state.range(0) != 0);
-    pool.Driver->Run(3);  // warm-up: buffers, pass targets, materials
-    glFinish();
-    std::uint64_t frames = 0;
-    const std::uint64_t before = Bench::AllocationCount(), own = Bench::ProgramAllocationCount();
-    for (auto _ : state) {
-        pool.Driver->Frame();
-        glFinish();
-        ++frames;
-    }
-    const auto allocations = static_cast<double>(Bench::AllocationCount() - before);
-    const auto madeHere = static_cast<double>(Bench::ProgramAllocationCount() - own);
-    state.counters["AllocsPerFrame"] = allocations / static_cast<double>(frames);
-    state.counters["GameAllocsPerFrame"] = madeHere / static_cast<double>(frames);
-    state.counters["DrawCalls"] = pool.Driver->GetRenderer().FrameStats().DrawCalls;
+    Bench::MeasureFrames(state, *pool.Driver);
 }
 BENCHMARK(BM_FluidFrame)->Arg(1)->Arg(0)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,10 @@
-// Chapter 2's levels in the desktop host run headless, frame by frame for ten seconds from the level's
-// start: played by their hints (the fluids pour, lava cools into stones, the level is won), each frame's
+// Chapter 2's levels in the desktop host run headless, frame by frame from the level's start: played by
+// their hints for ten seconds (the fluids pour, lava cools into stones, the level is won), each frame's
 // logic and physics in processor time (the 50th and 99th percentiles and the worst, the median of three
 // runs, which alternate level by level so all see the same machine load); and left alone (pools at rest,
-// gas drifting under its lid), the heap allocations per frame of that steady play (goal 0) over its last
-// two seconds. Also how many fluid molecules each level has.
+// gas drifting under its lid), the heap allocations per frame of that steady play (goal 0) over half a
+// minute after eight seconds of settling, told apart by whose code made them. Also how many fluid
+// molecules each level has.
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/GameHost.h"
@@ -26,8 +28,9 @@ constexpr int Levels[] = {5, 6, 7, 8};
 constexpr int Runs = 3;
 // Ten seconds of play: every hint has poured and the pools have settled well before the end.
 constexpr long PlayedFrames = 600;
-// The last two seconds count as rest.
-constexpr long RestFrames = 120;
+// Left alone: eight seconds to settle, then half a minute of rest (an allocation every few seconds shows).
+constexpr long SettleFrames = 480;
+constexpr long RestFrames = 1800;
 
 double CpuMicroseconds() {
     timespec t{};
@@ -50,7 +53,9 @@ int CountMolecules(Engine::SceneObject& object, int fluidLayer) {
 struct Run {
     std::vector<double> FrameTimes;
     int Molecules = 0;
-    double Allocations = 0, Box2D = 0;  // per frame, over the last RestFrames; Box2D's island scratch
+    // Heap allocations over the last RestFrames: all of them, the program's own (C++ new included) and
+    // Box2D's island scratch; the rest are other libraries'.
+    std::uint64_t Allocations = 0, Program = 0, Box2D = 0;
 };
 
 Run PlayLevel(int level, bool byHint) {
@@ -69,23 +74,31 @@ Run PlayLevel(int level, bool byHint) {
         Engine::World& world = host.Game().World();
         const int fluidLayer = world.Layers().NameToLayer("Fluid");
         for (const auto& root : world.Roots()) run.Molecules += CountMolecules(*root, fluidLayer);
+        const long frames = byHint ? PlayedFrames : SettleFrames + RestFrames;
+        run.FrameTimes.reserve(frames + 1);  // growing it inside the measured frames would count
         long frame = 0;
         double last = CpuMicroseconds();
-        std::uint64_t restStart = 0, box2dStart = 0;
+        std::uint64_t restStart = 0, programStart = 0, box2dStart = 0;
+        // With PINFALL_BENCH_TRACE_ALLOCATIONS set, each allocation of the rest writes its call stack.
+        std::optional<Bench::AllocationTrace> trace;
         host.RunHeadlessUntil(
             [&] {
                 const double now = CpuMicroseconds();
                 run.FrameTimes.push_back(now - last);
-                if (++frame == PlayedFrames - RestFrames)
-                    restStart = Bench::AllocationCount(), box2dStart = Bench::Box2DAllocationCount();
+                if (++frame == frames - RestFrames) {
+                    restStart = Bench::AllocationCount();
+                    programStart = Bench::ProgramAllocationCount();
+                    box2dStart = Bench::Box2DAllocationCount();
+                    if (!byHint) trace.emplace();
+                }
                 last = CpuMicroseconds();
-                return frame >= PlayedFrames;
+                return frame >= frames;
             },
-            PlayedFrames + 1);
-        const std::uint64_t end = Bench::AllocationCount();
-        run.Allocations = static_cast<double>(end - restStart) / static_cast<double>(RestFrames);
-        run.Box2D =
-            static_cast<double>(Bench::Box2DAllocationCount() - box2dStart) / static_cast<double>(RestFrames);
+            frames + 1);
+        trace.reset();
+        run.Allocations = Bench::AllocationCount() - restStart;
+        run.Program = Bench::ProgramAllocationCount() - programStart;
+        run.Box2D = Bench::Box2DAllocationCount() - box2dStart;
     }
     std::filesystem::remove_all(data);
     return run;
@@ -111,12 +124,17 @@ int main() {
             p99.push_back(Percentile(run.FrameTimes, 0.99));
             worst.push_back(Percentile(run.FrameTimes, 1));
         }
+        const Run& rest = idle[i].front();
         std::printf(
             "Level %d (%d fluid molecules), played by its hint: logic + physics per frame %.0f us median, "
-            "%.0f us p99 (goal <= 4000), %.0f us worst; left alone: heap allocations per frame %.2f, of them "
-            "%.2f Box2D's island scratch past its stack (goal 0)\n",
+            "%.0f us p99 (goal <= 4000), %.0f us worst; left alone: %llu heap allocations in %ld frames "
+            "(%.4f a frame, goal 0), of them %llu the game's own, %llu Box2D's island scratch past its stack, "
+            "%llu other libraries'\n",
             Levels[i], played[i].front().Molecules, Median(p50), Median(p99), Median(worst),
-            idle[i].front().Allocations, idle[i].front().Box2D);
+            static_cast<unsigned long long>(rest.Allocations), RestFrames,
+            static_cast<double>(rest.Allocations) / static_cast<double>(RestFrames),
+            static_cast<unsigned long long>(rest.Program), static_cast<unsigned long long>(rest.Box2D),
+            static_cast<unsigned long long>(rest.Allocations - rest.Program - rest.Box2D));
     }
     return 0;
 }

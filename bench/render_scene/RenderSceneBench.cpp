@@ -2,14 +2,9 @@
 // 300 sprites, 40 texts and 20 ropes under two cameras (one through a full-screen pass), 100 of them moved
 // by drawn poses. Reports the heap allocations one warm frame makes (the goal is none) and time per
 // frame: "CPU" is the game thread's own time, "Time" the wall clock including the software rasteriser.
-#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "common/AllocationCounter.h"
-#include "engine/host/WindowDriver.h"
+#include "common/OffscreenFrames.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/LineRenderer.h"
 #include "engine/render/scene/ShapeRenderer.h"
@@ -41,12 +36,7 @@ struct Level {
     std::unique_ptr<EveryTenth> Poses;
 
     Level() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowDriverSettings settings;
-        settings.Window = WindowSettings::Exact(540, 960);
-        settings.AssetRoot = PINFALL_SOURCE_ASSET_DIR;
-        settings.FixedFrameTime = true;
-        Driver = WindowDriver::Open(Scene, settings);
+        Driver = Bench::OpenOffscreenWindow(Scene);
         if (!Driver) return;
         Build();
         Poses = std::make_unique<EveryTenth>(Scene);
@@ -102,27 +92,7 @@ void BM_BusyLevelFrame(benchmark::State& state) {
         state.SkipWithError("no offscreen GL ES 3.0 window");
         return;
     }
-    level.Driver->Run(3);  // warm-up: glyphs, buffers, pass targets, materials
-    glFinish();
-    std::uint64_t frames = 0;
-    const std::uint64_t before = Bench::AllocationCount(), own = Bench::ProgramAllocationCount();
-    {
-        const Bench::AllocationTrace trace;
-        for (auto _ : state) {
-            level.Driver->Frame();
-            glFinish();
-            ++frames;
-        }
-    }
-    // Read before the counters below, whose own map nodes would be counted.
-    const auto allocations = static_cast<double>(Bench::AllocationCount() - before);
-    const auto madeHere = static_cast<double>(Bench::ProgramAllocationCount() - own);
-    const RenderStats& stats = level.Driver->GetRenderer().FrameStats();
-    state.counters["AllocsPerFrame"] = allocations / static_cast<double>(frames);
-    // The rest are the GL driver's own.
-    state.counters["GameAllocsPerFrame"] = madeHere / static_cast<double>(frames);
-    state.counters["DrawCalls"] = stats.DrawCalls;
-    state.counters["Items"] = stats.Items;
+    Bench::MeasureFrames(state, *level.Driver);
 }
 BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMillisecond);
 

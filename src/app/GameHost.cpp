@@ -104,15 +104,16 @@ void GameHost::RegisterComponentTypes() {
     GameMain::RegisterResultFormComponents(types);
 }
 
-bool GameHost::OpenWindow() {
+bool GameHost::OpenWindow(const Engine::WindowSettings& window, bool fixedFrameTime) {
     Engine::WindowDriverSettings settings;
+    settings.Window = window;
     settings.AssetRoot = m_Game.Resources().Root().Directory();
-    settings.FixedFrameTime = m_Options.Screenshot.has_value();
+    settings.FixedFrameTime = fixedFrameTime;
     m_Window = Engine::WindowDriver::Open(m_Game.World(), settings);
     if (!m_Window) return false;
     m_Window->SetInput(&m_Input);
-    const Engine::Window& window = m_Window->GetWindow();
-    m_UI.SetScreen(window.Layout().ViewSize(), window.SafeArea());
+    const Engine::Window& opened = m_Window->GetWindow();
+    m_UI.SetScreen(opened.Layout().ViewSize(), opened.SafeArea());
     m_Window->SetCallbacks(Callbacks());
     m_Debugger = std::make_unique<DebuggerOverlay>(*m_Window, m_Physics, m_Game, m_Log);
     return true;
@@ -142,8 +143,14 @@ bool GameHost::RunHeadlessUntil(const std::function<bool()>& done, long frames) 
     return done();
 }
 
+Engine::WindowDriver* GameHost::OpenExactWindow(int width, int height) {
+    if (!m_Window && !OpenWindow(Engine::WindowSettings::Exact(width, height), true)) return nullptr;
+    StartGame();
+    return m_Window.get();
+}
+
 int GameHost::Run() {
-    if (!m_Options.Headless && !OpenWindow()) return 2;
+    if (!m_Options.Headless && !OpenWindow({}, m_Options.Screenshot.has_value())) return 2;
     StartGame();
     Engine::HeadlessDriver headless(m_Game.World());
     auto stop = [this, &headless] {

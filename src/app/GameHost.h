@@ -40,6 +40,10 @@ public:
     // Runs headless frames until done() holds or `frames` have run, starting the game first if it has not
     // started; whether done() came to hold. The level checks drive the game this way.
     bool RunHeadlessUntil(const std::function<bool()>& done, long frames);
+    // Opens a window of exactly `width` x `height` with fixed 1/60 s frames and starts the game, for a
+    // bench that draws the whole game (level, forms) frame by frame through the returned driver; none
+    // without a window.
+    Engine::WindowDriver* OpenExactWindow(int width, int height);
     // The pieces the level checks and their tests drive: the game, the input events go into, the forms.
     GameMain::GameApplication& Game() { return m_Game; }
     Engine::Input& Input() { return m_Input; }
@@ -47,7 +51,7 @@ public:
 
 private:
     void RegisterComponentTypes();
-    bool OpenWindow();
+    bool OpenWindow(const Engine::WindowSettings& window, bool fixedFrameTime);
     Engine::WindowCallbacks Callbacks();
     void StartGame();
     // The open success form has recorded its win (its 3 s step).

@@ -1,8 +1,8 @@
 // The menu, the chapter list and the in-game form as a player sees them, drawn offscreen by the real window
 // driver over the booted game, with a few pixels checked where each form puts its colours. With
 // PINFALL_FORMS_SCREENSHOTS set to a folder, the pictures are also written there (menu.png, chapters.png,
-// chapters-scrolled.png, chapters-unheaded.png, chapters-5-6.png, game-form.png, skins-new.png, skins-owned.png,
-// story.png, story-turning.png, wipe-half.png).
+// chapters-scrolled.png, chapters-unheaded.png, chapters-5-6.png, game-form.png, skins-new.png,
+// skins-owned.png, story.png, story-turning.png, wipe-half.png).
 #include <cmath>
 #include <cstdlib>
 
