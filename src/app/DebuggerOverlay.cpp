@@ -1,12 +1,27 @@
 #include "app/DebuggerOverlay.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Font.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "game/shell/DebuggerService.h"
 #include "game/shell/GameEntry.h"
 
 namespace App {
+
+namespace {
+// The faces the game draws with: the Chinese one first, then the Latin one.
+std::unique_ptr<Framework::DebuggerWindow> OpenImGuiWindow(Engine::WindowDriver& window,
+                                                           GameMain::GameApplication& game) {
+    const std::vector<std::string> faces = Engine::Font::DefaultFiles(game.Resources().Root().Directory());
+    return Framework::DebuggerWindow::Create(window.GetWindow().Handle(), window.GetWindow().GlContext(),
+                                             faces.size() > 1 ? faces[1] : std::string(),
+                                             faces.empty() ? std::string() : faces[0]);
+}
+}  // namespace
 
 DebuggerOverlay::DebuggerOverlay(Engine::WindowDriver& window, Engine::PhysicsWorld& physics,
                                  GameMain::GameApplication& game, Framework::LogRing* log)
@@ -14,7 +29,7 @@ DebuggerOverlay::DebuggerOverlay(Engine::WindowDriver& window, Engine::PhysicsWo
       m_Physics(physics),
       m_Game(game),
       m_Log(log),
-      m_ImGui(Framework::DebuggerWindow::Create(window.GetWindow().Handle(), window.GetWindow().GlContext())),
+      m_ImGui(OpenImGuiWindow(window, game)),
       m_PhysicsDrawing(physics),
       m_PhysicsLayer(window.GetRenderSystem(), m_PhysicsDrawing) {
     window.GetRenderSystem().AddOverlay(*this, OverlayOrder);

@@ -166,6 +166,8 @@ int GameHost::Run() {
     if (m_Options.Level) levelStart.emplace(m_Game.World(), *m_Options.Level, stop);
     std::optional<MenuWatch> menu;
     if (m_Options.UntilMenu) menu.emplace(m_Game.World(), stop);
+    GameMain::BaseService& base = *GameMain::GameEntry::Base();
+    base.SetQuitHandler(stop);  // the quit form's answer ends the run as closing the window does
     long frames = 0;
     if (m_Window) {
         frames = m_Window->Run(m_Options.Frames);
@@ -174,6 +176,7 @@ int GameHost::Run() {
     } else {
         frames = headless.Run(m_Options.Frames);
     }
+    base.SetQuitHandler({});
     m_Game.OnApplicationQuit();
     Engine::Log::Info("Stopped after {0} frames.", frames);
     if (levelStart && levelStart->Missing()) return AppOptions::ExitUsage;

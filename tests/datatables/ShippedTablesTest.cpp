@@ -108,10 +108,10 @@ TEST(ShippedTables, StoriesUnlockInOrderFromTheStart) {
 
 TEST(ShippedTables, FormsMusicSoundsAndEntitiesTheCodeAsksFor) {
     auto forms = LoadShipped<DRUIForm>();
-    const std::pair<int, const char*> formIds[] = {{1, "Chapter"}, {2, "Fail"},      {3, "Success"},
-                                                   {4, "Game"},    {5, "Role"},      {6, "Main"},
-                                                   {7, "Story"},   {8, "SceneWait"}, {9, "FinishAll"}};
-    EXPECT_EQ(forms->Count(), 9);
+    const std::pair<int, const char*> formIds[] = {
+        {1, "Chapter"}, {2, "Fail"},  {3, "Success"},   {4, "Game"},      {5, "Role"},
+        {6, "Main"},    {7, "Story"}, {8, "SceneWait"}, {9, "FinishAll"}, {10, "Quit"}};
+    EXPECT_EQ(forms->Count(), 10);
     for (auto [id, name] : formIds) {
         const DRUIForm* form = forms->GetDataRow(id);
         ASSERT_NE(form, nullptr) << name;

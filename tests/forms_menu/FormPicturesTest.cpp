@@ -2,7 +2,7 @@
 // driver over the booted game, with a few pixels checked where each form puts its colours. With
 // PINFALL_FORMS_SCREENSHOTS set to a folder, the pictures are also written there (menu.png, chapters.png,
 // chapters-scrolled.png, chapters-unheaded.png, chapters-5-6.png, game-form.png, skins-new.png,
-// skins-owned.png, story.png, story-turning.png, wipe-half.png).
+// skins-owned.png, story.png, story-turning.png, wipe-half.png, quit-confirm.png).
 #include <cmath>
 #include <cstdlib>
 
@@ -142,6 +142,22 @@ TEST_F(FormPicturesTest, ChapterListScrolledToTheLastChapters) {
     EXPECT_TRUE(Near(At(*last, 540 - 330, chapter6), "#7CCB5B")) << "level 21 passed";
     EXPECT_TRUE(Near(At(*last, 540 - 110, chapter6), "#FF9F1C")) << "level 22 to play next";
     EXPECT_TRUE(Near(At(*last, 540 + 330, chapter6), "#E4E9ED")) << "level 24 locked";
+}
+
+// The question the back key asks on the menu: a card like the result forms' over the dimmed menu.
+TEST_F(FormPicturesTest, QuitQuestionOverTheMenu) {
+    ASSERT_TRUE(m_Driver) << "no offscreen GL ES 3.0 window";
+    m_Game->Start();
+    ASSERT_TRUE(RunUntilShown(UIFormId::Main));
+    ASSERT_TRUE(Form<GameMain::MainForm>(UIFormId::Main)->OnBackKey());
+    ASSERT_TRUE(RunUntilShown(UIFormId::Quit));
+    std::optional<Engine::Image> quit = Picture("quit-confirm.png");
+    ASSERT_TRUE(quit);
+    EXPECT_TRUE(Near(At(*quit, 300, 600), "#FF9F1C")) << "the ribbon";
+    EXPECT_TRUE(Near(At(*quit, 150, 1000), "#FFF6E3")) << "the card";
+    EXPECT_TRUE(Near(At(*quit, 200, 1050), "#8FA3BF")) << "cancel on the left";
+    EXPECT_TRUE(Near(At(*quit, 880, 1050), "#FF5A5F")) << "quit on the right";
+    EXPECT_FALSE(Near(At(*quit, 540, 200), "#8FD3F4")) << "the menu's sky dimmed";
 }
 
 // The form alone over an empty screen, so the picture does not depend on what a level holds.

@@ -1,5 +1,6 @@
 // A rewarded video may pay out after the form that asked for it has gone: the in-game, success and fail
-// forms then pay nothing alike (no stage, no coins, no report of a reward).
+// forms then pay nothing alike (no stage, no coins, no report of a reward). While a video is on its way,
+// tapping its button again asks for no second one.
 #include <gmock/gmock.h>
 
 #include "forms_results/ResultRig.h"
@@ -45,6 +46,34 @@ TEST_P(LateRewardTest, ARewardAfterItsFormClosedPaysNothing) {
     EXPECT_EQ(Current(), "GameMain::ProcedureGame") << "no stage was sent";
     EXPECT_EQ(Data().Coin, coins);
     EXPECT_EQ(EventLines("zk_ad_show").size(), 1u) << "no reward is reported";
+}
+
+TEST_P(LateRewardTest, AVideoButtonAsksOnceUntilItsVideoPaysOrFails) {
+    const LateRewardCase& c = GetParam();
+    if (c.Form != UIFormId::Game) Open(c.Form);
+    RunSeconds(1.2);
+    for (int i = 0; i < 3; ++i) {
+        Tap(c.Form, c.Button);
+        RunSeconds(0.2);
+    }
+    EXPECT_THAT(EventLines("zk_ad_show"), testing::ElementsAre(testing::HasSubstr("ad_success_new:false")))
+        << "one video asked for";
+
+    // The video covers the game and closes unpaid: the player is back, and the button asks again.
+    m_Game->OnApplicationPause(true);
+    Tap(c.Form, c.Button);
+    m_Game->OnApplicationPause(false);
+    RunSeconds(0.2);
+    EXPECT_EQ(EventLines("zk_ad_show").size(), 1u) << "not while the video still covers the game";
+    Tap(c.Form, c.Button);
+    Tap(c.Form, c.Button);
+    EXPECT_EQ(EventLines("zk_ad_show").size(), 2u) << "asked again once the first had failed";
+
+    GameMain::GameEntry::Platform()->OnRewardAdSuccessCallBack(c.Tag);
+    RunSeconds(0.2);
+    const std::vector<std::string> reports = EventLines("zk_ad_show");
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_THAT(reports[2], testing::HasSubstr("ad_success_new:true")) << "paid once";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include "engine/platform/Window.h"
 #include "framework/debugger/Debugger.h"
@@ -22,7 +23,7 @@ TEST(DebuggerTest, AveragesOnlyTheFramesRecorded) {
 TEST(DebuggerWindowTest, DrawsOnlyWhileOpen) {
     auto window = Engine::Window::Open(Engine::WindowSettings::Exact(360, 640));
     if (!window) GTEST_SKIP() << "no GL context here";
-    auto debuggerWindow = Framework::DebuggerWindow::Create(window->Handle(), window->GlContext());
+    auto debuggerWindow = Framework::DebuggerWindow::Create(window->Handle(), window->GlContext(), {}, {});
     ASSERT_TRUE(debuggerWindow);
     Framework::Debugger state;
     Framework::LogRing log;
@@ -40,6 +41,26 @@ TEST(DebuggerWindowTest, DrawsOnlyWhileOpen) {
     state.Toggle();
     pixelAfterDraw();  // the first frame lays the window out
     EXPECT_NE(pixelAfterDraw(), (std::array<int, 3>{0, 0, 255}));
+}
+
+// The log holds the game's Chinese lines ("第1关", the scene-wait form's timings); the window's font has
+// their characters from the game's own cut faces, read only once the window opens.
+TEST(DebuggerWindowTest, TheLogShowsChineseText) {
+    auto window = Engine::Window::Open(Engine::WindowSettings::Exact(360, 640));
+    if (!window) GTEST_SKIP() << "no GL context here";
+    const std::string fonts = PINFALL_BUILD_FONT_DIR;
+    auto debuggerWindow = Framework::DebuggerWindow::Create(
+        window->Handle(), window->GlContext(), fonts + "/DejaVuSans.ttf", fonts + "/DroidSansFallback.ttf");
+    ASSERT_TRUE(debuggerWindow);
+    EXPECT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 0) << "nothing read before the window opens";
+    Framework::Debugger state;
+    Framework::LogRing log;
+    state.Toggle();
+    debuggerWindow->Draw(state, &log, "ProcedureMenu");
+    ASSERT_EQ(ImGui::GetIO().Fonts->Fonts.Size, 1);
+    const ImFont& font = *ImGui::GetIO().Fonts->Fonts[0];
+    for (ImWchar c : {u'第', u'关', u'界', u'：', u'A', u'7'})
+        EXPECT_NE(font.FindGlyphNoFallback(c), nullptr) << c;
 }
 
 }  // namespace

@@ -170,6 +170,27 @@ TEST_F(RewardTest, OnlyTheLastRequestsActionRunsAndOnlyOnce) {
     EXPECT_EQ(log.Text(), "info: RewardAdSuccessCallBack:CoinAd\ninfo: RewardAdSuccessCallBack:CoinAd\n");
 }
 
+// A screen asks whether its request still waits, so that its button asks for one video at a time.
+TEST_F(RewardTest, ARequestWaitsUntilItsRewardALaterRequestOrThePlayersReturn) {
+    const auto first = m_Platform.ShowRewardAd(Action("coin"), "CoinAd");
+    EXPECT_TRUE(m_Platform.IsRewardAdPending(first));
+    const auto second = m_Platform.ShowRewardAd(Action("tip"), "Tip");
+    EXPECT_FALSE(m_Platform.IsRewardAdPending(first)) << "replaced";
+    EXPECT_TRUE(m_Platform.IsRewardAdPending(second));
+    m_Platform.OnApplicationPause(true);
+    EXPECT_TRUE(m_Platform.IsRewardAdPending(second)) << "the video covers the game";
+    m_Platform.OnApplicationPause(false);
+    EXPECT_FALSE(m_Platform.IsRewardAdPending(second)) << "back from the video unpaid";
+    PinfallTest::LogCapture log;
+    m_Rig.SendReward("Tip");
+    EXPECT_THAT(m_Ran, ElementsAre("tip")) << "a reward on its way still pays";
+
+    const auto third = m_Platform.ShowRewardAd(Action("coin"), "CoinAd");
+    m_Rig.SendReward("CoinAd");
+    EXPECT_FALSE(m_Platform.IsRewardAdPending(third)) << "paid";
+    EXPECT_FALSE(m_Platform.IsRewardAdPending(0)) << "no request";
+}
+
 TEST_F(RewardTest, ARewardWithNothingPendingOnlyResumesTheMusicAndLogs) {
     PinfallTest::LogCapture log;
     m_Rig.SendReward("Tip");

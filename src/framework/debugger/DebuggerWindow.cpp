@@ -52,9 +52,16 @@ void DrawLog(LogRing& log) {
     ImGui::EndChild();
 }
 
+// What the log shows: Latin text, punctuation, arrows and the shapes the forms use, then the Chinese
+// characters, their punctuation and full-width forms. A face rasterises only the characters it has, so
+// the cut Chinese face costs a few hundred glyphs, not the whole range.
+constexpr ImWchar LatinRanges[] = {0x0020, 0x00FF, 0x2000, 0x206F, 0x2190, 0x21FF, 0x2500, 0x27BF, 0};
+constexpr ImWchar ChineseRanges[] = {0x3000, 0x30FF, 0x4E00, 0x9FFF, 0xFF00, 0xFFEF, 0};
+
 }  // namespace
 
-std::unique_ptr<DebuggerWindow> DebuggerWindow::Create(SDL_Window* window, void* glContext) {
+std::unique_ptr<DebuggerWindow> DebuggerWindow::Create(SDL_Window* window, void* glContext,
+                                                       std::string latinFace, std::string chineseFace) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // nothing written beside the game
@@ -64,7 +71,22 @@ std::unique_ptr<DebuggerWindow> DebuggerWindow::Create(SDL_Window* window, void*
         ImGui::DestroyContext();
         return nullptr;
     }
-    return std::unique_ptr<DebuggerWindow>(new DebuggerWindow());
+    return std::unique_ptr<DebuggerWindow>(new DebuggerWindow(std::move(latinFace), std::move(chineseFace)));
+}
+
+void DebuggerWindow::LoadFonts() {
+    if (m_FontsLoaded) return;
+    m_FontsLoaded = true;
+    ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
+    ImFontConfig config;
+    if (m_LatinFace.empty() ||
+        !fonts.AddFontFromFileTTF(m_LatinFace.c_str(), FontPixels, &config, LatinRanges))
+        fonts.AddFontDefault();
+    config.MergeMode = true;
+    if (!m_ChineseFace.empty() &&
+        !fonts.AddFontFromFileTTF(m_ChineseFace.c_str(), FontPixels, &config, ChineseRanges))
+        Engine::Log::Warning("The debugger window cannot read '{0}'; Chinese text shows as '?'.",
+                             m_ChineseFace);
 }
 
 DebuggerWindow::~DebuggerWindow() {
@@ -95,6 +117,7 @@ bool DebuggerWindow::HandleEvent(const SDL_Event& event, const Debugger& state) 
 
 void DebuggerWindow::Draw(Debugger& state, LogRing* log, const std::string& procedure) {
     if (!state.IsOpen()) return;
+    LoadFonts();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Math.h"
 
@@ -18,8 +19,11 @@ class LogRing;
 
 class DebuggerWindow {
 public:
-    // None, with the reason logged, when ImGui cannot start on this window.
-    static std::unique_ptr<DebuggerWindow> Create(SDL_Window* window, void* glContext);
+    // None, with the reason logged, when ImGui cannot start on this window. The log shows the game's own
+    // (Chinese) text in `latinFace`, filled in from `chineseFace`; either may be empty (ImGui's own face).
+    // They are read when the window first opens, so a run that never opens it pays nothing.
+    static std::unique_ptr<DebuggerWindow> Create(SDL_Window* window, void* glContext, std::string latinFace,
+                                                  std::string chineseFace);
     ~DebuggerWindow();
     DebuggerWindow(const DebuggerWindow&) = delete;
     DebuggerWindow& operator=(const DebuggerWindow&) = delete;
@@ -30,9 +34,17 @@ public:
     void Draw(Debugger& state, LogRing* log, const std::string& procedure);
 
 private:
-    DebuggerWindow() = default;
+    static constexpr float FontPixels = 15;
+
+    DebuggerWindow(std::string latinFace, std::string chineseFace)
+        : m_LatinFace(std::move(latinFace)), m_ChineseFace(std::move(chineseFace)) {}
+    // Before the first frame builds the font atlas.
+    void LoadFonts();
 
     Engine::Rect m_Area;  // the window as last drawn, in window pixels
+    std::string m_LatinFace;
+    std::string m_ChineseFace;
+    bool m_FontsLoaded = false;
 };
 
 }  // namespace Framework

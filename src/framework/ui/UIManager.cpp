@@ -246,6 +246,10 @@ bool UIManager::IsLoadingUIForm(std::string_view assetPath) const {
                        [&](const Loading& l) { return l.AssetPath == assetPath && !l.Cancelled; });
 }
 
+bool UIManager::IsLoadingAnyUIForm() const {
+    return std::any_of(m_Loading.begin(), m_Loading.end(), [](const Loading& l) { return !l.Cancelled; });
+}
+
 UIFormLogic* UIManager::GetUIForm(int serialId) const {
     for (const auto& group : m_Groups)
         if (UIFormLogic* form = group->GetUIForm(serialId)) return form;
@@ -262,6 +266,13 @@ std::vector<UIFormLogic*> UIManager::GetAllLoadedUIForms() const {
     std::vector<UIFormLogic*> forms;
     for (const auto& group : m_Groups) group->GetAllUIForms(forms);
     return forms;
+}
+
+UIFormLogic* UIManager::GetTopUIForm() const {
+    const UIGroup* top = nullptr;
+    for (const auto& group : m_Groups)
+        if (group->CurrentUIForm() && (!top || group->Depth() > top->Depth())) top = group.get();
+    return top ? top->CurrentUIForm() : nullptr;
 }
 
 void UIManager::CloseUIForm(int serialId, UserData userData) {

@@ -64,12 +64,16 @@ public:
                                   bool pauseCoveredUIForm = false, UserData userData = {});
     bool IsLoadingUIForm(int serialId) const;
     bool IsLoadingUIForm(std::string_view assetPath) const;
+    // Whether any form is still being read.
+    bool IsLoadingAnyUIForm() const;
     bool HasUIForm(int serialId) const { return GetUIForm(serialId) != nullptr; }
     bool HasUIForm(std::string_view assetPath) const { return GetUIForm(assetPath) != nullptr; }
     // The open form of that serial id, or of that asset (the topmost of the first group that has one).
     UIFormLogic* GetUIForm(int serialId) const;
     UIFormLogic* GetUIForm(std::string_view assetPath) const;
     std::vector<UIFormLogic*> GetAllLoadedUIForms() const;
+    // The form drawn over all others: the topmost of the deepest group that has one; none without forms.
+    UIFormLogic* GetTopUIForm() const;
 
     // Closes the open form of that serial id; a form still loading is dropped when it arrives. Any other
     // id is a warning.

@@ -24,6 +24,8 @@ using MessageSender =
 // The object the host addresses, and the message it sends there when a rewarded video pays out.
 inline constexpr std::string_view PlatformObjectName = "Platform";
 inline constexpr std::string_view RewardAdSuccessMessage = "OnRewardAdSuccessCallBack";
+// What a host that leaves the back key to the game sends there when the key is pressed (no argument).
+inline constexpr std::string_view BackPressedMessage = "OnBackPressed";
 
 class IPlatform {
 public:

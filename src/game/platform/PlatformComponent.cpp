@@ -62,13 +62,22 @@ void PlatformComponent::OnUpdate() {
     if (m_Input && m_Input->BackPressed()) m_Platform->OnPressEscape();
 }
 
-void PlatformComponent::ShowRewardAd(std::function<void()> successCallback, const std::string& tag) {
+PlatformComponent::RewardAdRequest PlatformComponent::ShowRewardAd(std::function<void()> successCallback,
+                                                                   const std::string& tag) {
     if (m_Music) m_Music->PauseMusic();
     m_RewardAdSuccessCallBack = std::move(successCallback);
-    m_Platform->ShowRewardAd(tag);
+    const RewardAdRequest request = ++m_RewardAdRequest;
+    m_RewardAdWaiting = true;
+    m_Platform->ShowRewardAd(tag);  // the desktop pays before this returns
+    return request;
+}
+
+void PlatformComponent::OnApplicationPause(bool paused) {
+    if (!paused) m_RewardAdWaiting = false;
 }
 
 void PlatformComponent::OnRewardAdSuccessCallBack(const std::string& tag) {
+    m_RewardAdWaiting = false;
     if (m_Music) m_Music->ResumeMusic();
     Engine::Log::Info("RewardAdSuccessCallBack:{0}", tag);
     // Taken out before it runs: the action may ask for the next reward, which must stay pending.

@@ -5,6 +5,7 @@
 // object named "Platform" and is reached as GameEntry::Platform().
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -48,10 +49,21 @@ public:
     // input.
     void SetMusic(IAdMusic* music) { m_Music = music; }
 
+    // Names one request for a rewarded video; 0 names none.
+    using RewardAdRequest = std::uint64_t;
+
     // Pauses the music, keeps successCallback in place of any earlier one and asks for the video.
-    void ShowRewardAd(std::function<void()> successCallback, const std::string& tag);
+    RewardAdRequest ShowRewardAd(std::function<void()> successCallback, const std::string& tag);
     // The reward arrived: resumes the music, logs the tag and runs the kept action, if any, once.
     void OnRewardAdSuccessCallBack(const std::string& tag);
+    // Whether that request still waits for its video: no reward yet, no later request in its place, and the
+    // player has not come back to the game from the video (a video closed unpaid sends nothing; its action
+    // is still kept, for a reward message on its way).
+    bool IsRewardAdPending(RewardAdRequest request) const {
+        return m_RewardAdWaiting && request != 0 && request == m_RewardAdRequest;
+    }
+    // From the host: the game went to the background (a video covers it) or came back.
+    void OnApplicationPause(bool paused);
 
     bool CanShowRewardAd() { return m_Platform->CanShowRewardAd(); }
     void ShowInteractionAd() { m_Platform->ShowInteractionAd(); }
@@ -90,6 +102,8 @@ private:
     HostMessages m_HostMessages;  // before the back-end, which may post into it until it is gone
     std::unique_ptr<IPlatform> m_Platform;
     std::function<void()> m_RewardAdSuccessCallBack;
+    RewardAdRequest m_RewardAdRequest = 0;  // the last one made
+    bool m_RewardAdWaiting = false;
     EventProperties m_EventProperties;
     const Engine::Input* m_Input = nullptr;
     IAdMusic* m_Music = nullptr;

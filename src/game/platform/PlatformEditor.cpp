@@ -16,6 +16,10 @@ void PlatformEditor::ShowRewardAd(const std::string& tag) {
     if (m_SendMessage) m_SendMessage(PlatformObjectName, RewardAdSuccessMessage, tag);
 }
 
+void PlatformEditor::OnPressEscape() {
+    if (m_SendMessage) m_SendMessage(PlatformObjectName, BackPressedMessage, {});
+}
+
 void PlatformEditor::TrackEvent(std::string_view eventName, const EventProperties& properties) {
     m_TrackEventStringBuilder.clear();
     auto out = std::back_inserter(m_TrackEventStringBuilder);

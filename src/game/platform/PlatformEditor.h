@@ -1,5 +1,6 @@
-// The desktop back-end: grants every rewarded video at once, has no banner and writes analytics events to
-// the log as one line each. Owned by the PlatformComponent.
+// The desktop back-end: grants every rewarded video at once, has no banner, hands the back key (Escape)
+// back to the game's own screens and writes analytics events to the log as one line each. Owned by the
+// PlatformComponent.
 #pragma once
 
 #include <string>
@@ -20,7 +21,9 @@ public:
     void ShowInteractionAd() override {}
     bool BannerAdIsShow() override { return false; }
     void ShowBannerAd() override {}
-    void OnPressEscape() override {}
+    // There is no host to decide what back means: sends "OnBackPressed" to "Platform" at once, where the
+    // forms take it.
+    void OnPressEscape() override;
     // Logs "EventName:<name>, <key>:<value>, ..." at info level, with the trailing comma and blank.
     void TrackEvent(std::string_view eventName, const EventProperties& properties) override;
 

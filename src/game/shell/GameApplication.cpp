@@ -182,6 +182,7 @@ void GameApplication::PublishStartLevel() {
 
 void GameApplication::OnApplicationPause(bool paused) {
     if (m_GameSetting) m_GameSetting->OnApplicationPause(paused);
+    if (m_Platform) m_Platform->OnApplicationPause(paused);
 }
 
 void GameApplication::OnApplicationQuit() {

@@ -17,6 +17,7 @@ enum class UIFormId : std::uint8_t {
     Story = 7,
     SceneWait = 8,
     FinishAll = 9,
+    Quit = 10,  // asks whether to quit, from the back key on the menu
 };
 
 }  // namespace GameMain

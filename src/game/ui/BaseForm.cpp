@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "game/platform/PlatformComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/ui/FormGroupHelper.h"
 #include "game/ui/SoundExtension.h"
@@ -42,6 +43,8 @@ void BaseForm::OnInit(Framework::UserData userData) {
 void BaseForm::OnOpen(Framework::UserData userData) {
     UIFormLogic::OnOpen(userData);
     m_SceneChangeClaimed = false;
+    m_Closing = false;
+    m_RewardAdRequest = 0;
     FadeIn();
 }
 
@@ -56,6 +59,27 @@ bool BaseForm::ClaimSceneChange() {
     return true;
 }
 
+bool BaseForm::Settled() const {
+    return Available() && !m_FadingIn && !m_Closing && !m_SceneChangeClaimed;
+}
+
+void BaseForm::RequestRewardAd(std::string_view tag, std::function<void()> reward) {
+    PlatformComponent* platform = GameEntry::Platform();
+    if (!platform) return;
+    // The video may pay out after this opening has ended (closed, or closed and opened again): its reward
+    // then goes nowhere.
+    m_RewardAdRequest = platform->ShowRewardAd(
+        [form = Engine::Ref<BaseForm>(this), opening = SerialId(), reward = std::move(reward)] {
+            if (form && form->Available() && form->SerialId() == opening) reward();
+        },
+        std::string(tag));
+}
+
+bool BaseForm::RewardAdPending() const {
+    const PlatformComponent* platform = GameEntry::Platform();
+    return platform && platform->IsRewardAdPending(m_RewardAdRequest);
+}
+
 void BaseForm::OnResume() {
     UIFormLogic::OnResume();
     FadeIn();
@@ -64,11 +88,14 @@ void BaseForm::OnResume() {
 void BaseForm::FadeIn() {
     m_CanvasGroup->SetAlpha(0);
     StopAllSequences();
-    StartSequence(UIExtension::FadeToAlpha(m_CanvasGroup, 1, FadeTime));
+    m_FadingIn = true;
+    StartSequence(UIExtension::FadeToAlpha(m_CanvasGroup, 1, FadeTime, [this] { m_FadingIn = false; }));
 }
 
 void BaseForm::Close(bool ignoreFade) {
     StopAllSequences();
+    m_FadingIn = false;
+    m_Closing = true;
     Framework::UIManager* manager = Manager();
     if (!manager) return;
     // A hidden form (paused under another) has nothing to fade and could run no fade.

@@ -4,6 +4,9 @@
 // A component on a form's root object, owned by it; the form manager drives it.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -44,9 +47,22 @@ public:
     // again, so the taps of a player tapping fast find the way already taken.
     bool ClaimSceneChange();
 
+    // Open, faded in, not fading out and not on its way to another scene: ready for the back key.
+    bool Settled() const;
+    // The back key reached this form on top of all others: it goes back the way its own button does and
+    // answers true; a form with no way back (the default) answers false and nothing happens.
+    virtual bool OnBackKey() { return false; }
+
     std::string_view TypeName() const override { return "BaseForm"; }
 
 protected:
+    // Asks the platform for a rewarded video whose reward runs only on this opening of the form. Ask
+    // RewardAdPending first: a player tapping the button again while the video is on its way must not ask
+    // for another.
+    void RequestRewardAd(std::string_view tag, std::function<void()> reward);
+    // This opening's last request still waits for its video.
+    bool RewardAdPending() const;
+
     void OnInit(Framework::UserData userData) override;
     void OnOpen(Framework::UserData userData) override;
     void OnResume() override;
@@ -62,6 +78,9 @@ private:
     std::vector<Engine::Canvas*> m_CachedCanvasContainer;
     int m_OriginalDepth = 0;
     bool m_SceneChangeClaimed = false;
+    bool m_FadingIn = false;
+    bool m_Closing = false;
+    std::uint64_t m_RewardAdRequest = 0;  // 0: none this opening
 };
 
 }  // namespace GameMain

@@ -3,7 +3,9 @@
 #include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIComponents.h"
+#include "game/platform/PlatformComponent.h"
 #include "game/shell/GameApplication.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/FormGroupHelper.h"
 #include "game/ui/GameUIComponents.h"
 #include "game/ui/UICanvasAdapter.h"
@@ -30,6 +32,9 @@ GameUI::GameUI(GameApplication& app)
     LoadGroups(app.Resources());
     // After the settings, whose scaler values it overrules for the screen at hand.
     m_Manager.InstanceRoot().AddComponent<UICanvasAdapter>();
+    // Where a host hands the back key back to the game, the forms answer it.
+    if (Engine::SceneObject* platform = app.World().FindRoot(PlatformComponent::ObjectName))
+        platform->AddComponent<BackKey>(m_Manager);
     app.SetFormService(&m_Service);
     app.SetFormUpdate([this](float elapse, float realElapse) { m_Manager.Update(elapse, realElapse); });
 }

@@ -1,7 +1,8 @@
 // The game's form layer, installed into a GameApplication before it starts: the UI toolkit's component
 // types and the game's form types, the screen-space UI system, the form manager with the groups of
 // "Assets/GameMain/Settings/UIGroups.json" and FormGroupHelper bands, the canvas adapter, and GameEntry.UI
-// with its frame update. Owned by the host; made after the application and destroyed after its Shutdown.
+// with its frame update, and the back key's answer beside the platform component. Owned by the host; made
+// after the application and destroyed after its Shutdown.
 #pragma once
 
 #include "engine/ui/GestureDispatcher.h"

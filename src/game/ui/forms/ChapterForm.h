@@ -20,6 +20,11 @@ public:
 
     // Closes with the fade.
     void OnClickCloseButton();
+    // Back closes the form as its close button does.
+    bool OnBackKey() override {
+        OnClickCloseButton();
+        return true;
+    }
 
     Engine::ScrollList* ScrollList() const { return m_ScrollList.Get(); }
 

@@ -63,15 +63,9 @@ void GameForm::TrackTipAd(bool success) {
 }
 
 void GameForm::OnClickTipButton() {
+    if (RewardAdPending()) return;
     TrackTipAd(false);
-    PlatformComponent* platform = GameEntry::Platform();
-    if (!platform) return;
-    // The video may pay out after this form has closed; the reward then goes nowhere.
-    platform->ShowRewardAd(
-        [form = Engine::Ref<GameForm>(this)] {
-            if (form && form->Available()) form->GiveTip();
-        },
-        std::string(TipAdTag));
+    RequestRewardAd(TipAdTag, [this] { GiveTip(); });
 }
 
 void GameForm::GiveTip() {

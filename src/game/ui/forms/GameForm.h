@@ -31,6 +31,11 @@ public:
     void OnClickRestartButton();
     // GameStage::Menu, with no sender.
     void OnClickMainButton();
+    // Back leaves the level for the menu as the menu button does.
+    bool OnBackKey() override {
+        OnClickMainButton();
+        return true;
+    }
     // GameStage::NextLevel, with no sender.
     void OnClickTestNextButton();
 

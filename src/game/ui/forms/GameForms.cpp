@@ -6,6 +6,7 @@
 #include "game/ui/forms/CoinView.h"
 #include "game/ui/forms/GameForm.h"
 #include "game/ui/forms/MainForm.h"
+#include "game/ui/forms/QuitForm.h"
 #include "game/ui/forms/RoleForm.h"
 #include "game/ui/forms/RoleFormSprites.h"
 #include "game/ui/forms/RoleItem.h"
@@ -75,6 +76,7 @@ void RegisterGameForms(Engine::TypeRegistry& types) {
         .Field("m_TurnContentText", &StoryForm::m_TurnContentText)
         .Field("m_TurnPageText", &StoryForm::m_TurnPageText);
     types.Register<StoryTurnPageEvent>("StoryTurnPageEvent");
+    types.Register<QuitForm>("QuitForm");
 }
 
 }  // namespace GameMain

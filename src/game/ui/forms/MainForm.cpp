@@ -86,6 +86,11 @@ void MainForm::OnClickStoryButton() {
     Open(UIFormId::Story);
 }
 
+bool MainForm::OnBackKey() {
+    Open(UIFormId::Quit);
+    return true;
+}
+
 void MainForm::OnClickQQButton() {
     if (m_LinkOpener) m_LinkOpener(Constant::Game::QQGroupURL);
 }

@@ -40,6 +40,8 @@ public:
     void OnClickStoryButton();
     // Opens the chat-group address through the link opener.
     void OnClickQQButton();
+    // Back on the menu asks whether to quit (UIFormId::Quit).
+    bool OnBackKey() override;
 
     // The system's opener unless replaced (tests).
     void SetLinkOpener(LinkOpener opener) { m_LinkOpener = std::move(opener); }

@@ -18,6 +18,11 @@ class RoleForm final : public BaseForm {
 public:
     // Closes with the fade.
     void OnClickCloseButton();
+    // Back closes the form as its close button does.
+    bool OnBackKey() override {
+        OnClickCloseButton();
+        return true;
+    }
     // Wears skin `id` and refills the visible cards, so the shining base and the frame move to it.
     void OnClickItem(int id);
 

@@ -29,6 +29,11 @@ public:
     void OnClickRightButton();
     // Closes with the fade.
     void OnClickCloseButton();
+    // Back closes the form as its close button does.
+    bool OnBackKey() override {
+        OnClickCloseButton();
+        return true;
+    }
 
     int NewestStoryId() const { return m_NewestStoryId; }
     int CurrentStoryId() const { return m_CurrentStoryId; }

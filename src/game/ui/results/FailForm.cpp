@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/anim/tween/TweenManager.h"
-#include "game/platform/PlatformComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/GameSettingData.h"
 #include "game/shell/LevelProgress.h"
@@ -67,15 +66,9 @@ void FailForm::StartCountdownText() {
 }
 
 void FailForm::OnClickTipButton() {
+    if (RewardAdPending()) return;
     ResultReports::TrackAdShow(CurrentLevel(), ResultReports::TipAdPosition, false);
-    PlatformComponent* platform = GameEntry::Platform();
-    if (!platform) return;
-    // A video that pays out once this form has closed pays nothing, as on the other forms.
-    platform->ShowRewardAd(
-        [form = Engine::Ref<FailForm>(this)] {
-            if (form && form->Available()) form->GiveTip();
-        },
-        std::string(AdTag));
+    RequestRewardAd(AdTag, [this] { GiveTip(); });
 }
 
 void FailForm::GiveTip() {

@@ -9,7 +9,6 @@
 #include "engine/SceneObject.h"
 #include "framework/datatable/DataTableManager.h"
 #include "game/datatables/DRLevel.h"
-#include "game/platform/PlatformComponent.h"
 #include "game/shell/GameEntry.h"
 #include "game/shell/GameSettingData.h"
 #include "game/shell/LevelProgress.h"
@@ -145,15 +144,9 @@ void SuccessForm::OnClickSkinADButton() {
 }
 
 void SuccessForm::RequestVideo(std::string_view position, void (SuccessForm::*reward)()) {
+    if (RewardAdPending()) return;
     ResultReports::TrackAdShow(m_PlayLevel, position, false);
-    PlatformComponent* platform = GameEntry::Platform();
-    if (!platform) return;
-    // A video that pays out once this form has closed pays nothing.
-    platform->ShowRewardAd(
-        [form = Engine::Ref<SuccessForm>(this), reward] {
-            if (form && form->Available()) (form.Get()->*reward)();
-        },
-        std::string(AdTag));
+    RequestRewardAd(AdTag, [this, reward] { (this->*reward)(); });
 }
 
 bool SuccessForm::TakeReward() {
