@@ -247,11 +247,13 @@ void BM_BeamSweepFrame(benchmark::State& state) {
     int turns = 0;
     auto turn = [&] {
         if (rotary->IsRotating()) return;
-        // Above the hub, to the right or to the left: a turn one way or the other.
+        // Above the hub, to the right or to the left: a turn one way or the other, a press each.
         Engine::PointerEventData drag;
         drag.Position = {270, 900};
         drag.Delta = {turns++ % 2 == 0 ? 10.0f : -10.0f, 0};
+        rotary->OnPointerDown(drag);
         rotary->OnDrag(drag);
+        rotary->OnPointerUp(drag);
     };
     for (long i = 0; i < SettleFrames; ++i) {
         turn();

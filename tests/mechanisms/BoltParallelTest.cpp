@@ -120,6 +120,39 @@ INSTANTIATE_TEST_SUITE_P(Angles, ParallelDragTest,
                                          ParallelDrag{BoltParallelState::Right, 89, false},
                                          ParallelDrag{BoltParallelState::Right, 0, false}));
 
+// The swipes a player makes on a pin resting at the left end of a level track at the origin (its rest
+// points 1.78 units either side, 0.78 below), a pause longer than a slide after each, and where the pin
+// ends: a press moves it at most once, however long its drag goes on after the slide.
+using ParallelSwipe = SwipeCase<BoltParallelState>;
+
+class ParallelSwipeTest : public ParallelRig, public testing::WithParamInterface<ParallelSwipe> {};
+
+TEST_P(ParallelSwipeTest, OneSwipeIsOneSlide) {
+    const ParallelSwipe& c = GetParam();
+    BoltParallelElement& bolt = MakeParallel(BoltParallelState::Left);
+    Play(c.Swipes, 0.5f);
+    EXPECT_EQ(m_Tips, c.Moves);
+    EXPECT_EQ(m_Slides.Count(), c.Moves);
+    EXPECT_EQ(bolt.State(), c.Ends);
+    EXPECT_FALSE(bolt.IsMoving());
+}
+
+const Swipe QuickRight{{-1.78f, -0.78f}, {{{0, -0.78f}}}};
+const Swipe QuickLeft{{1.78f, -0.78f}, {{{0, -0.78f}}}};
+// Two thirds of a second to just past the right end, then the finger drifts straight up, across the track
+// (which, from the right end, points the way back).
+const Swipe SlowRightThenUp{{-1.78f, -0.78f}, {{{2, -0.78f}, 40, 1}, {{2, 0}, 20, 1}}};
+const Swipe TapOnThePin{{-1.78f, -0.78f}, {}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, ParallelSwipeTest,
+    testing::Values(ParallelSwipe{"QuickSwipe", {QuickRight}, 1, BoltParallelState::Right},
+                    ParallelSwipe{
+                        "SlowSwipeDriftingOnPastTheEnd", {SlowRightThenUp}, 1, BoltParallelState::Right},
+                    ParallelSwipe{"TwoSwipes", {SlowRightThenUp, QuickLeft}, 2, BoltParallelState::Left},
+                    ParallelSwipe{"Tap", {TapOnThePin}, 1, BoltParallelState::Right}),
+    SwipeCaseName());
+
 TEST_F(ParallelRig, InputDuringASlideIsIgnored) {
     BoltParallelElement& bolt = MakeParallel(BoltParallelState::Left);
     Tap(Pin(bolt).XY());

@@ -139,16 +139,33 @@ Vec2 MechanismRig::ToWorld(Vec2 screenPoint) {
 }
 
 void MechanismRig::Tap(Vec2 at) {
-    pointer.Press(ToScreen(at), Now());
-    pointer.Release(ToScreen(at), Now(), true);
+    Play({at, {}});
 }
 
 void MechanismRig::Drag(Vec2 from, Vec2 to, int moves) {
-    pointer.Press(ToScreen(from), Now());
-    for (int i = 1; i <= moves; ++i)
-        pointer.Move(ToScreen(Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(moves))),
-                     Now());
-    pointer.Release(ToScreen(to), Now(), true);
+    Play({from, {{to, moves}}});
+}
+
+void MechanismRig::Play(const Swipe& swipe) {
+    pointer.Press(ToScreen(swipe.From), Now());
+    Vec2 at = swipe.From;
+    for (const SwipeLeg& leg : swipe.Legs) {
+        for (int i = 1; i <= leg.Moves; ++i) {
+            Frames(leg.FramesPerMove);
+            pointer.Move(
+                ToScreen(Vec2::Lerp(at, leg.To, static_cast<float>(i) / static_cast<float>(leg.Moves))),
+                Now());
+        }
+        at = leg.To;
+    }
+    pointer.Release(ToScreen(at), Now(), true);
+}
+
+void MechanismRig::Play(const std::vector<Swipe>& swipes, float pause) {
+    for (const Swipe& swipe : swipes) {
+        Play(swipe);
+        Seconds(pause);
+    }
 }
 
 }  // namespace MechanismTest

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,42 @@ namespace MechanismTest {
 
 using namespace Engine;
 
+// One leg of a swipe, in world units: `Moves` even moves of the pointer to `To`, `FramesPerMove` frames
+// before each (0: all within one frame, a quick finger; more: a slow one).
+struct SwipeLeg {
+    Vec2 To;
+    int Moves = 4;
+    int FramesPerMove = 0;
+};
+
+// A press at `From`, its legs one after another, and the release where the last one ends (no legs: a tap).
+struct Swipe {
+    Vec2 From;
+    std::vector<SwipeLeg> Legs;
+};
+
+// A row of a table of gestures on one handle: its swipes, how many moves they make and how the handle ends.
+template <class End>
+struct SwipeCase {
+    const char* Name;
+    std::vector<Swipe> Swipes;
+    int Moves;
+    End Ends;
+};
+
+template <class End>
+void PrintTo(const SwipeCase<End>& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+// Names the tests of a table of gestures by their rows.
+struct SwipeCaseName {
+    template <class Param>
+    std::string operator()(const testing::TestParamInfo<Param>& info) const {
+        return info.param.Name;
+    }
+};
+
 class MechanismRig : public testing::Test {
 protected:
     static constexpr float FrameTime = 1.0f / 60;
@@ -50,9 +87,12 @@ protected:
     double Now() const { return world.GetTime().GameTime; }
 
     // The pointer, in world units: a press and release at a point; a press, `moves` even moves along a
-    // line and a release at its end.
+    // line and a release at its end; a swipe leg by leg, the frames between its moves played.
     void Tap(Vec2 at);
     void Drag(Vec2 from, Vec2 to, int moves = 4);
+    void Play(const Swipe& swipe);
+    // Each swipe, and `pause` seconds after it.
+    void Play(const std::vector<Swipe>& swipes, float pause);
     static Vec2 ToScreen(Vec2 worldPoint);
     static Vec2 ToWorld(Vec2 screenPoint);
 

@@ -1,6 +1,6 @@
 // The rotary switch through the real pointer path and the level camera (which way a drag turns it, how
-// long a turn takes, what it carries), and the pressure plate under falling and leaving bodies (its flips,
-// its notifications and its fixed delayed release).
+// long a turn takes, how many turns a swipe gives, what it carries), and the pressure plate under falling
+// and leaving bodies (its flips, its notifications and its fixed delayed release).
 #include <cmath>
 
 #include "engine/physics/BoxCollider.h"
@@ -92,6 +92,41 @@ TEST_F(RotaryRig, SixTurnsBringItBackAndItStaysRotated) {
     EXPECT_TRUE(rotary.IsRotated());
     EXPECT_EQ(tips, 6);
 }
+
+// The swipes a player makes on a switch at the origin (its ring is 1.15 units wide), a pause longer than a
+// turn after each, and the turns they give: a press turns it at most once, however long its drag goes
+// on after the turn; each new press may turn it again, either way.
+using RotarySwipe = SwipeCase<float>;  // ends at this angle
+
+class RotarySwipeTest : public RotaryRig, public testing::WithParamInterface<RotarySwipe> {};
+
+TEST_P(RotarySwipeTest, OneSwipeIsOneTurn) {
+    const RotarySwipe& c = GetParam();
+    RotarySwitchElement& rotary = Make();
+    Play(c.Swipes, 0.6f);
+    EXPECT_EQ(tips, c.Moves);
+    EXPECT_NEAR(DeltaAngle(c.Ends, Angle(rotary)), 0, 1e-2f);
+    EXPECT_FALSE(rotary.IsRotating());
+}
+
+// Right of the centre going up turns it +60, going down -60; over the top right to left +60.
+const Swipe QuickUp{{0.8f, -0.3f}, {{{0.8f, 0.3f}}}};
+const Swipe QuickDown{{0.8f, 0.3f}, {{{0.8f, -0.3f}}}};
+// Two seconds up past the ring and on: the turn ends a quarter of the way.
+const Swipe SlowUp{{0.8f, -0.6f}, {{{0.8f, 3}, 60, 2}}};
+// The hint's swipe over the top, slowly, then back the other way without letting go.
+const Swipe SlowOverTheTopAndBack{{1, 0.25f}, {{{-1, 0.25f}, 40, 1}, {{1, 0.25f}, 40, 1}}};
+const Swipe TapOnTheRing{{0.8f, 0}, {}};
+
+INSTANTIATE_TEST_SUITE_P(Gestures, RotarySwipeTest,
+                         testing::Values(RotarySwipe{"QuickSwipe", {QuickUp}, 1, 60},
+                                         RotarySwipe{"SlowSwipeOnPastTheTurnsEnd", {SlowUp}, 1, 60},
+                                         RotarySwipe{
+                                             "SlowSwipeOverTheTopAndBack", {SlowOverTheTopAndBack}, 1, 60},
+                                         RotarySwipe{"TwoSwipes", {QuickUp, SlowUp}, 2, 120},
+                                         RotarySwipe{"TwoSwipesOppositeWays", {SlowUp, QuickDown}, 2, 0},
+                                         RotarySwipe{"Tap", {TapOnTheRing}, 0, 0}),
+                         SwipeCaseName());
 
 TEST_F(RotaryRig, WhatHangsUnderItTurnsWithItAndPushesABodyAside) {
     // An arm reaching right from the hub; a crate rests above it, 1.5 units out.

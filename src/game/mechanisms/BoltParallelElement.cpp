@@ -44,9 +44,12 @@ void BoltParallelElement::OnDestroy() {
 }
 
 void BoltParallelElement::OnDrag(const Engine::PointerEventData& data) {
-    if (!m_BoltTransform || m_Slide.IsBusy() || data.Delta.SqrLength() == 0) return;
+    if (!m_BoltTransform || m_Slide.IsBusy() || PressSpent() || data.Delta.SqrLength() == 0) return;
     const float angle = BoltSlide::DragAngle(data.Delta, m_BoltDirection);
-    if (m_State == BoltParallelState::Left ? angle <= 90 : angle >= 90) Move();
+    const bool towardsTheOtherEnd = m_State == BoltParallelState::Left ? angle <= 90 : angle >= 90;
+    if (!towardsTheOtherEnd) return;
+    SpendPress();
+    Move();
 }
 
 void BoltParallelElement::OnPointerClick(const Engine::PointerEventData&) {

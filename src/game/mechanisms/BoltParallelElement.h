@@ -1,7 +1,8 @@
-// A pin that slides back and forth along a track: it rests at one end, and each accepted drag or tap
-// sends it to the other, where it reports the finished slide. A "Bolt"-tagged shape in its way sends it
-// back shaking to the end it left. Owned by its SceneObject; the pin is a child whose kinematic body and
-// trigger shape take the pointer, with a BoltParallelPin passing its contacts up.
+// A pin that slides back and forth along a track: it rests at one end, and an accepted tap, or the first
+// accepted drag of a press, sends it to the other, where it reports the finished slide (that press's later
+// drags are ignored: a slow swipe drifting on past the end must not send it back). A "Bolt"-tagged shape in
+// its way sends it back shaking to the end it left. Owned by its SceneObject; the pin is a child whose
+// kinematic body and trigger shape take the pointer, with a BoltParallelPin passing its contacts up.
 #pragma once
 
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "engine/anim/particles/ParticleEffect.h"
 #include "engine/render/scene/ShapeRenderer.h"
 #include "game/mechanisms/BoltSlide.h"
+#include "game/mechanisms/OneMovePerPress.h"
 #include "game/play/BaseHandleElement.h"
 
 namespace GameMain {
@@ -21,7 +23,8 @@ enum class BoltParallelState { Left = 0, Right = 1 };
 
 class BoltParallelElement final : public BaseHandleElement,
                                   public Engine::IDragHandler,
-                                  public Engine::IPointerClickHandler {
+                                  public Engine::IPointerClickHandler,
+                                  public OneMovePerPress {
 public:
     // How far short of the track's ends and of the pin's half height the rest points lie, in world units.
     static constexpr float EndInset = 0.22f;

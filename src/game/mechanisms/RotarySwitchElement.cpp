@@ -25,7 +25,7 @@ void RotarySwitchElement::ShowLook() {
 }
 
 void RotarySwitchElement::OnDrag(const Engine::PointerEventData& data) {
-    if (m_IsRotating) return;
+    if (m_IsRotating || PressSpent()) return;
     const CameraController* level = CameraController::Instance();
     const Engine::Camera* camera = level ? level->Camera() : nullptr;
     Engine::TweenManager* tweens = Engine::TweenManager::Find(GetWorld());
@@ -36,6 +36,7 @@ void RotarySwitchElement::OnDrag(const Engine::PointerEventData& data) {
     }
     const Engine::Vec2 centre = camera->WorldToScreen(m_Transform->Position());
     m_IsRotating = true;
+    SpendPress();
     tweens->RotateZ(*m_Transform, TurnFor(data.Position - centre, data.Delta), TurnTime)
         .SetRelative()
         .SetEase(Engine::Ease::Linear)

@@ -1,5 +1,6 @@
-// A switch the player turns by dragging around it: each drag accepted turns it 60 degrees in the drag's
-// sense (about the switch's centre on the screen) over half a second (its tween dies with it); drags during a turn are ignored.
+// A switch the player turns by dragging around it: the first drag of a press that finds it still turns it
+// 60 degrees in the drag's sense (about the switch's centre on the screen) over half a second (its tween
+// dies with it); that press's later drags are ignored, during the turn and after it: one swipe, one turn.
 // What the level hangs below it turns with it; give the switch a kinematic body and those shapes push
 // what they meet. Owned by its SceneObject, whose shape (on a layer the level camera's pointer sees)
 // takes the drags. Its two looks (authored) tell at a glance whether it has been turned yet.
@@ -10,11 +11,14 @@
 #include "engine/PointerHandlers.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "game/mechanisms/OneMovePerPress.h"
 #include "game/play/BaseHandleElement.h"
 
 namespace GameMain {
 
-class RotarySwitchElement final : public BaseHandleElement, public Engine::IDragHandler {
+class RotarySwitchElement final : public BaseHandleElement,
+                                  public Engine::IDragHandler,
+                                  public OneMovePerPress {
 public:
     static constexpr float TurnDegrees = 60;
     static constexpr float TurnTime = 0.5f;
