@@ -64,6 +64,15 @@ protected:
         m_Driver->Run(90);  // faded in, entrance over
         return true;
     }
+    // The chapter list opened from the menu with `finishedLevel` levels won; null when either did not show.
+    GameMain::ChapterForm* OpenChapterList(int finishedLevel) {
+        m_Game->Start();
+        if (!RunUntilShown(UIFormId::Main)) return nullptr;
+        Data().FinishedLevel = finishedLevel;
+        Form<GameMain::MainForm>(UIFormId::Main)->OnClickChapterFormButton();
+        if (!RunUntilShown(UIFormId::Chapter)) return nullptr;
+        return Form<GameMain::ChapterForm>(UIFormId::Chapter);
+    }
 
     std::unique_ptr<Engine::WindowDriver> m_Driver;
 };
@@ -96,12 +105,7 @@ TEST_F(FormPicturesTest, MenuAndChapterList) {
 // from showing above the list.
 TEST_F(FormPicturesTest, ChapterListScrolledPartway) {
     ASSERT_TRUE(m_Driver) << "no offscreen GL ES 3.0 window";
-    m_Game->Start();
-    ASSERT_TRUE(RunUntilShown(UIFormId::Main));
-    Data().FinishedLevel = 6;
-    Form<GameMain::MainForm>(UIFormId::Main)->OnClickChapterFormButton();
-    ASSERT_TRUE(RunUntilShown(UIFormId::Chapter));
-    auto* form = Form<GameMain::ChapterForm>(UIFormId::Chapter);
+    auto* form = OpenChapterList(6);
     ASSERT_TRUE(form);
     // 760 units down the list: chapter 2's card spans 100..490 from the screen's top, its level
     // buttons 240..430, and the list begins under the header at 300.
@@ -124,12 +128,7 @@ TEST_F(FormPicturesTest, ChapterListScrolledPartway) {
 // The list's end: the last two chapters' cards are filled in as they come into view.
 TEST_F(FormPicturesTest, ChapterListScrolledToTheLastChapters) {
     ASSERT_TRUE(m_Driver) << "no offscreen GL ES 3.0 window";
-    m_Game->Start();
-    ASSERT_TRUE(RunUntilShown(UIFormId::Main));
-    Data().FinishedLevel = 21;
-    Form<GameMain::MainForm>(UIFormId::Main)->OnClickChapterFormButton();
-    ASSERT_TRUE(RunUntilShown(UIFormId::Chapter));
-    auto* form = Form<GameMain::ChapterForm>(UIFormId::Chapter);
+    auto* form = OpenChapterList(21);
     ASSERT_TRUE(form);
     // Past the end: the list stops with chapter 6's card at its bottom and chapter 5's above it.
     form->ScrollList()->JumpToCell(5);
