@@ -1,4 +1,4 @@
-// Chapter 2's levels in the desktop host run headless, frame by frame from the level's start: played by
+// The fluid levels in the desktop host run headless, frame by frame from the level's start: played by
 // their hints for ten seconds (the fluids pour, lava cools into stones, the level is won), each frame's
 // logic and physics in processor time (the 50th and 99th percentiles and the worst, the median of three
 // runs, which alternate level by level so all see the same machine load); and left alone (pools at rest,
@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int Levels[] = {5, 6, 7, 8};
+constexpr int Levels[] = {5, 6, 7, 8, 20, 23, 24};
 constexpr int Runs = 3;
 // Ten seconds of play: every hint has poured and the pools have settled well before the end.
 constexpr long PlayedFrames = 600;
