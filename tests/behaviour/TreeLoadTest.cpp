@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "behaviour/BehaviourRig.h"
+#include "framework_support/ReadFile.h"
 
 namespace BehaviourTest {
 namespace {
 
 std::string ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(PINFALL_TEST_DIR) + "/fixtures/" + name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return FrameworkTest::ReadFile(std::string(PINFALL_TEST_DIR) + "/fixtures/" + name);
 }
 
 struct TreeLoadTest : testing::Test {

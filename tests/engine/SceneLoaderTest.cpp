@@ -1,79 +1,25 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-#include <sstream>
-
 #include "engine/JsonText.h"
 #include "engine/SceneLoader.h"
+#include "engine/SceneProbe.h"
+#include "framework_support/ReadFile.h"
 
 using namespace Engine;
 
 namespace {
 
-enum class Kind { Pin, Parallel };
-
-struct Probe : Component {
-    float m_Speed = 0;
-    int m_Count = 0;
-    bool m_Open = true;
-    std::string m_Label;
-    Vec3 m_Offset;
-    Color m_Tint;
-    Kind m_Kind = Kind::Parallel;
-    std::vector<float> m_Steps;
-    Ref<SceneObject> m_Target;
-    Ref<Probe> m_Self;
-    std::vector<Ref<SceneObject>> m_Targets;
-    bool created = false;
-    bool targetSeenAtCreate = false;
-    void OnCreate() override {
-        created = true;
-        targetSeenAtCreate = static_cast<bool>(m_Target);
-    }
-};
-
-}  // namespace
-
-template <>
-struct Engine::EnumNames<Kind> {
-    static constexpr std::pair<std::string_view, Kind> Values[] = {{"Pin", Kind::Pin},
-                                                                   {"Parallel", Kind::Parallel}};
-};
-
-namespace {
+using SceneProbe::Kind;
+using SceneProbe::Probe;
 
 std::string ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(PINFALL_TEST_DIR) + "/fixtures/" + name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return FrameworkTest::ReadFile(std::string(PINFALL_TEST_DIR) + "/fixtures/" + name);
 }
 
-struct SceneLoaderTest : testing::Test {
-    World world;
-    TypeRegistry types;
-    std::map<std::string, Json, std::less<>> templates;
-    SceneLoader loader{world, types, [this](std::string_view name) -> const Json& {
-                           auto it = templates.find(name);
-                           if (it == templates.end()) throw std::runtime_error("no such template");
-                           return it->second;
-                       }};
-
+// The probe's loader with a "Bolt" layer and the Bolt template from the fixtures.
+struct SceneLoaderTest : testing::Test, SceneProbe::ProbeLoader {
     SceneLoaderTest() {
-        types.Register<Probe>("Probe")
-            .Field("m_Speed", &Probe::m_Speed)
-            .Field("m_Count", &Probe::m_Count)
-            .Field("m_Open", &Probe::m_Open)
-            .Field("m_Label", &Probe::m_Label)
-            .Field("m_Offset", &Probe::m_Offset)
-            .Field("m_Tint", &Probe::m_Tint)
-            .Field("m_Kind", &Probe::m_Kind)
-            .Field("m_Steps", &Probe::m_Steps)
-            .Field("m_Target", &Probe::m_Target)
-            .Field("m_Self", &Probe::m_Self)
-            .Field("m_Targets", &Probe::m_Targets);
         world.Layers().SetName(8, "Bolt");
         templates["Bolt"] = SceneLoader::Parse(ReadFixture("Bolt.json"), "Bolt");
     }

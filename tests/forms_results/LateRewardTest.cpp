@@ -69,11 +69,16 @@ TEST_P(LateRewardTest, AVideoButtonAsksOnceUntilItsVideoPaysOrFails) {
     Tap(c.Form, c.Button);
     EXPECT_EQ(EventLines("zk_ad_show").size(), 2u) << "asked again once the first had failed";
 
+    // No video comes up at all: after a while the button asks again.
+    RunSeconds(GameMain::PlatformComponent::RewardAdShowSeconds + 0.2);
+    Tap(c.Form, c.Button);
+    EXPECT_EQ(EventLines("zk_ad_show").size(), 3u);
+
     GameMain::GameEntry::Platform()->OnRewardAdSuccessCallBack(c.Tag);
     RunSeconds(0.2);
     const std::vector<std::string> reports = EventLines("zk_ad_show");
-    ASSERT_EQ(reports.size(), 3u);
-    EXPECT_THAT(reports[2], testing::HasSubstr("ad_success_new:true")) << "paid once";
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_THAT(reports[3], testing::HasSubstr("ad_success_new:true")) << "paid once";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 // finish-all.png).
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -48,6 +49,18 @@ protected:
         return std::fabs(c.r - rgb.R / 255.0f) < 0.07f && std::fabs(c.g - rgb.G / 255.0f) < 0.07f &&
                std::fabs(c.b - rgb.B / 255.0f) < 0.07f;
     }
+    // That form part's rectangle on the screen, in pixels.
+    Engine::Rect OnScreen(UIFormId id, std::string_view path) const {
+        std::optional<Engine::UIFrame> frame =
+            Engine::UILayout::Resolve(Part(id, path), m_UI->System().ScreenSize());
+        const Engine::Rect r = frame->Local;
+        Engine::Vec3 a = frame->ToScreen.TransformPoint(Engine::Vec3{r.x, r.y, 0});
+        Engine::Vec3 b = frame->ToScreen.TransformPoint(Engine::Vec3{r.x + r.width, r.y + r.height, 0});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    }
+    static bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
     // A point a little inside the left end of a pill button, clear of its label.
     Engine::Color NearLeftEnd(const Engine::Image& shot, UIFormId id, std::string_view path) const {
         std::optional<Engine::UIFrame> frame =
@@ -71,6 +84,12 @@ TEST_F(ResultPictureTest, TheSuccessFormShowsTheGaugeTheCoinsAndBothButtons) {
         << "the green coin video button";
     EXPECT_TRUE(Near(NearLeftEnd(shot, UIFormId::Success, "Next/NextButton"), {0x4D, 0xA6, 0xFF}))
         << "the blue Next button has grown in";
+    const Engine::Rect purse = OnScreen(UIFormId::Success, "Purse");
+    const Engine::Rect card = OnScreen(UIFormId::Success, "Card");
+    const Engine::Rect next = OnScreen(UIFormId::Success, "Next");
+    EXPECT_FALSE(Overlap(purse, OnScreen(UIFormId::Success, "Card/Ribbon"))) << "the purse covers the ribbon";
+    EXPECT_FALSE(Overlap(next, card)) << "Next grows in below the card";
+    EXPECT_GE(next.y, 0) << "and on the screen";
 }
 
 TEST_F(ResultPictureTest, TheFailFormShowsTheCountdownTheHintAndTheRestart) {

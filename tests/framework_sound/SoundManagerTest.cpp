@@ -122,4 +122,20 @@ TEST_F(SoundManagerTest, AMutedGroupIsSilentAndComesBackAtItsVolume) {
     EXPECT_FLOAT_EQ(sounds.CurrentVolume(id), 0.25f);
 }
 
+TEST_F(SoundManagerTest, AStreamedGroupPlaysItsFilesAsStreams) {
+    SoundGroup& streamed = sounds.AddSoundGroup("Streamed", 1, true);
+    int effect = Play("Assets/GameMain/Sounds/Click.wav", "Sound");
+    Frame(0);
+    EXPECT_FALSE(device.PlayingStream()) << "an effect is decoded whole";
+    int id = Play("Assets/GameMain/Musics/Menu.wav", "Streamed", {.Loop = true, .VolumeInSoundGroup = 0.5f});
+    Frame(0);
+    EXPECT_TRUE(device.PlayingStream());
+    EXPECT_TRUE(sounds.HasSound(effect));
+    streamed.SetMute(true);
+    sounds.RefreshGroup(streamed);
+    EXPECT_FLOAT_EQ(sounds.CurrentVolume(id), 0) << "a stream keeps its group's mute";
+    sounds.StopSound(id);
+    EXPECT_FALSE(device.PlayingStream());
+}
+
 }  // namespace

@@ -52,16 +52,23 @@ protected:
 
 TEST_F(RotaryRig, ADragTurns60DegreesLinearlyOverHalfASecondThenIsRotated) {
     RotarySwitchElement& rotary = Make();
+    // The wheel's lamp: red until the first turn has ended, green after.
+    auto shown = [&](std::string_view look) { return rotary.GetTransform().Find(look)->Owner().ActiveSelf(); };
+    EXPECT_TRUE(shown("Wheel/Unturned"));
+    EXPECT_FALSE(shown("Wheel/Turned"));
     TurnLeft();
     EXPECT_TRUE(rotary.IsRotating());
     EXPECT_EQ(tips, 1);  // told once the turn has started
     Seconds(0.25f);
     EXPECT_NEAR(Angle(rotary), 30, 2.5f);
     EXPECT_FALSE(rotary.IsRotated());
+    EXPECT_TRUE(shown("Wheel/Unturned"));
     Seconds(0.3f);
     EXPECT_NEAR(Angle(rotary), 60, 1e-3f);
     EXPECT_TRUE(rotary.IsRotated());
     EXPECT_FALSE(rotary.IsRotating());
+    EXPECT_FALSE(shown("Wheel/Unturned"));
+    EXPECT_TRUE(shown("Wheel/Turned"));
 }
 
 TEST_F(RotaryRig, DragsDuringATurnAreIgnored) {

@@ -172,12 +172,16 @@ TEST_F(RewardTest, OnlyTheLastRequestsActionRunsAndOnlyOnce) {
 
 // A screen asks whether its request still waits, so that its button asks for one video at a time.
 TEST_F(RewardTest, ARequestWaitsUntilItsRewardALaterRequestOrThePlayersReturn) {
+    auto seconds = [this](double s) {
+        for (double t = 0; t < s - 1e-9; t += 0.1) m_Rig.World.Frame(0.1f);
+    };
     const auto first = m_Platform.ShowRewardAd(Action("coin"), "CoinAd");
     EXPECT_TRUE(m_Platform.IsRewardAdPending(first));
     const auto second = m_Platform.ShowRewardAd(Action("tip"), "Tip");
     EXPECT_FALSE(m_Platform.IsRewardAdPending(first)) << "replaced";
     EXPECT_TRUE(m_Platform.IsRewardAdPending(second));
     m_Platform.OnApplicationPause(true);
+    seconds(30);
     EXPECT_TRUE(m_Platform.IsRewardAdPending(second)) << "the video covers the game";
     m_Platform.OnApplicationPause(false);
     EXPECT_FALSE(m_Platform.IsRewardAdPending(second)) << "back from the video unpaid";
@@ -186,8 +190,14 @@ TEST_F(RewardTest, ARequestWaitsUntilItsRewardALaterRequestOrThePlayersReturn) {
     EXPECT_THAT(m_Ran, ElementsAre("tip")) << "a reward on its way still pays";
 
     const auto third = m_Platform.ShowRewardAd(Action("coin"), "CoinAd");
+    seconds(PlatformComponent::RewardAdShowSeconds - 0.2);
+    EXPECT_TRUE(m_Platform.IsRewardAdPending(third)) << "the video may still come up";
+    seconds(0.4);
+    EXPECT_FALSE(m_Platform.IsRewardAdPending(third)) << "no video came up";
+
+    const auto fourth = m_Platform.ShowRewardAd(Action("coin"), "CoinAd");
     m_Rig.SendReward("CoinAd");
-    EXPECT_FALSE(m_Platform.IsRewardAdPending(third)) << "paid";
+    EXPECT_FALSE(m_Platform.IsRewardAdPending(fourth)) << "paid";
     EXPECT_FALSE(m_Platform.IsRewardAdPending(0)) << "no request";
 }
 

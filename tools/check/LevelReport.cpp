@@ -110,4 +110,44 @@ std::vector<std::string> RareKinds(const std::vector<LevelFacts>& levels, int mi
     return rare;
 }
 
+std::vector<ChapterMoves> MeanMovesByChapter(const std::vector<LevelFacts>& levels) {
+    std::map<int, std::pair<int, int>> movesAndLevels;
+    for (const LevelFacts& facts : levels) {
+        if (facts.Chapter == 0) continue;
+        auto& [moves, count] = movesAndLevels[facts.Chapter];
+        moves += facts.Moves;
+        ++count;
+    }
+    std::vector<ChapterMoves> chapters;
+    for (const auto& [chapter, totals] : movesAndLevels)
+        chapters.push_back({chapter, static_cast<double>(totals.first) / totals.second});
+    return chapters;
+}
+
+std::string FormatChapterMoves(const std::vector<ChapterMoves>& chapters) {
+    std::vector<std::string> parts;
+    for (const ChapterMoves& chapter : chapters)
+        parts.push_back(fmt::format("{} {:.2f}", chapter.Chapter, chapter.Mean));
+    return fmt::format("mean moves by chapter: {}\n", fmt::join(parts, ", "));
+}
+
+std::vector<std::string> FallingMoves(const std::vector<ChapterMoves>& chapters) {
+    std::vector<std::string> falling;
+    for (std::size_t i = 1; i < chapters.size(); ++i)
+        if (chapters[i].Mean < chapters[i - 1].Mean)
+            falling.push_back(fmt::format(
+                "chapter {} asks {:.2f} moves on average, fewer than chapter {}'s {:.2f}.",
+                chapters[i].Chapter, chapters[i].Mean, chapters[i - 1].Chapter, chapters[i - 1].Mean));
+    if (chapters.size() < 2) return falling;
+    const ChapterMoves& last = chapters.back();
+    const auto hardest =
+        std::ranges::max_element(chapters.begin(), chapters.end() - 1, {}, &ChapterMoves::Mean);
+    if (last.Mean <= hardest->Mean)
+        falling.push_back(
+            fmt::format("chapter {}, the last, asks {:.2f} moves on average, no more than chapter {}'s "
+                        "{:.2f}: it must be the hardest.",
+                        last.Chapter, last.Mean, hardest->Chapter, hardest->Mean));
+    return falling;
+}
+
 }  // namespace Check

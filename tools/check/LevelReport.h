@@ -1,6 +1,6 @@
 // What each level is made of and what it asks of the player, found by playing it by its hint headless:
-// the table `pinfall-check --report` prints, and the rule that every kind of element appears in at least
-// two levels of the campaign.
+// the table `pinfall-check --report` prints, the rule that every kind of element appears in at least two
+// levels of the campaign, and the rule that the moves a level asks for rise through the chapters.
 #pragma once
 
 #include <filesystem>
@@ -31,5 +31,20 @@ std::string FormatReport(const std::vector<LevelFacts>& levels);
 
 // One line per campaign kind that fewer than `minimum` levels use.
 std::vector<std::string> RareKinds(const std::vector<LevelFacts>& levels, int minimum = 2);
+
+struct ChapterMoves {
+    int Chapter = 0;
+    double Mean = 0;  // moves of its levels' solutions, on average
+};
+
+// One entry per chapter that holds a level, in chapter order; levels of no chapter are left out.
+std::vector<ChapterMoves> MeanMovesByChapter(const std::vector<LevelFacts>& levels);
+
+// The line under the table: each chapter's mean moves.
+std::string FormatChapterMoves(const std::vector<ChapterMoves>& chapters);
+
+// One line for each chapter that asks fewer moves on average than the chapter before it, and one when the
+// last chapter is not the hardest of all.
+std::vector<std::string> FallingMoves(const std::vector<ChapterMoves>& chapters);
 
 }  // namespace Check

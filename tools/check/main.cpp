@@ -1,7 +1,8 @@
 // pinfall-check: loads every level file through the game's loader, then plays every numbered level
 // headless twice, by its hint (it must be won) and by its wrong move (it must be lost). Prints each
 // problem naming its level; exits 0 when there is none, 1 otherwise, 2 on a bad command line. --report
-// also prints what each level is made of and fails a campaign in which a kind of element is rare.
+// also prints what each level is made of and fails a campaign in which a kind of element is rare or the
+// moves do not rise through the chapters.
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
@@ -74,7 +75,9 @@ int main(int argc, char** argv) {
     cli.add_option("--level", only, "Check level N only")->check(CLI::PositiveNumber);
     cli.add_flag("--report", report,
                  "Print a table of every level (chapter, moves, kinds of element, seconds to win, molecules, "
-                 "bodies); fail when a kind of element appears in fewer than two levels");
+                 "bodies) and each chapter's mean moves; fail when a kind of element appears in fewer than "
+                 "two levels, "
+                 "a chapter asks fewer moves than the one before it or the last chapter is not the hardest");
     cli.add_option("--log-level", logLevel, "The game's log while it plays: debug, info, warning or error")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
     CLI11_PARSE(cli, argc, argv);
@@ -103,10 +106,13 @@ int main(int argc, char** argv) {
     for (std::string& problem : PlayAll(files, work, report ? &facts : nullptr))
         problems.push_back(std::move(problem));
     if (report) {
-        std::cout << Check::FormatReport(facts) << std::flush;
-        // A single level says nothing about the campaign's variety.
-        if (!only)
+        const std::vector<Check::ChapterMoves> chapters = Check::MeanMovesByChapter(facts);
+        std::cout << Check::FormatReport(facts) << Check::FormatChapterMoves(chapters) << std::flush;
+        // A single level says nothing about the campaign's variety or its curve.
+        if (!only) {
             for (std::string& rare : Check::RareKinds(facts)) problems.push_back(std::move(rare));
+            for (std::string& falling : Check::FallingMoves(chapters)) problems.push_back(std::move(falling));
+        }
     }
     for (const std::string& problem : problems) std::cerr << "pinfall-check: " << problem << "\n";
     if (!problems.empty()) return 1;

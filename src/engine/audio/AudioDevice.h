@@ -24,12 +24,16 @@ public:
 
     virtual ~AudioDevice() = default;
 
-    // The mixer when it opens, else the silent device; `silent` forces the latter (headless runs).
+    // The mixer when it opens, else the silent device; `silent` forces the latter (headless runs). The
+    // mixer opens on the first sound, not here.
     static std::unique_ptr<AudioDevice> Open(bool silent);
 
     virtual bool IsSilent() const = 0;
-    // A whole sound file (wav, mp3, ogg); none with the reason in `error` when it cannot be decoded.
+    // A whole sound file (wav, mp3, ogg) decoded now; none with the reason in `error` when it cannot be read.
     virtual std::shared_ptr<AudioClip> Decode(std::string_view bytes, std::string& error) = 0;
+    // A long sound (music) kept as its file and decoded while it plays, so opening it costs next to
+    // nothing. One stream is heard at a time: playing another ends the first.
+    virtual std::shared_ptr<AudioClip> OpenStream(std::string_view bytes, std::string& error) = 0;
     // Starts `clip` at `volume` (0..1); NoVoice when no voice is free.
     virtual Voice Play(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) = 0;
     virtual void SetVolume(Voice voice, float volume) = 0;

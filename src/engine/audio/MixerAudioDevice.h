@@ -1,5 +1,5 @@
-// The audio device on SDL_mixer: one mixer channel per voice. Opened by AudioDevice::Open; owns the
-// mixer for its lifetime.
+// The audio device on SDL_mixer: one mixer channel per voice, and the mixer's music player for the one
+// stream. Opened by AudioDevice::Open; owns the mixer for its lifetime.
 #pragma once
 
 #include <memory>
@@ -19,6 +19,7 @@ public:
 
     bool IsSilent() const override { return false; }
     std::shared_ptr<AudioClip> Decode(std::string_view bytes, std::string& error) override;
+    std::shared_ptr<AudioClip> OpenStream(std::string_view bytes, std::string& error) override;
     Voice Play(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) override;
     void SetVolume(Voice voice, float volume) override;
     void Pause(Voice voice) override;
@@ -27,11 +28,16 @@ public:
     bool IsPlaying(Voice voice) const override;
 
 private:
-    MixerAudioDevice() = default;
-    int Channel(Voice voice) const;
+    // Voices name a slot: the mixer channels, then the music player.
+    static constexpr int StreamSlot = VoiceCount;
+    static constexpr int SlotCount = VoiceCount + 1;
 
-    long long m_Generation[VoiceCount] = {};
-    std::shared_ptr<AudioClip> m_Playing[VoiceCount];  // keeps each channel's sound alive while it plays
+    MixerAudioDevice() = default;
+    int Slot(Voice voice) const;
+    Voice Started(int slot, const std::shared_ptr<AudioClip>& clip);
+
+    long long m_Generation[SlotCount] = {};
+    std::shared_ptr<AudioClip> m_Playing[SlotCount];  // keeps each slot's sound alive while it plays
 };
 
 }  // namespace Engine

@@ -9,11 +9,13 @@ namespace {
 
 class SilentClip final : public AudioClip {
 public:
-    explicit SilentClip(float length) : m_Length(length) {}
+    SilentClip(float length, bool stream) : m_Length(length), m_Stream(stream) {}
     float Length() const override { return m_Length; }
+    bool Stream() const { return m_Stream; }
 
 private:
     float m_Length;
+    bool m_Stream;
 };
 
 std::uint32_t ReadLittle32(const unsigned char* p) {
@@ -38,21 +40,34 @@ float LengthOf(std::string_view bytes) {
     return Unknown;
 }
 
-}  // namespace
-
-std::shared_ptr<AudioClip> SilentAudioDevice::Decode(std::string_view bytes, std::string& error) {
+std::shared_ptr<AudioClip> MakeClip(std::string_view bytes, bool stream, std::string& error) {
     if (bytes.empty()) {
         error = "the file is empty";
         return nullptr;
     }
-    return std::make_shared<SilentClip>(LengthOf(bytes));
+    return std::make_shared<SilentClip>(LengthOf(bytes), stream);
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> SilentAudioDevice::Decode(std::string_view bytes, std::string& error) {
+    return MakeClip(bytes, false, error);
+}
+
+std::shared_ptr<AudioClip> SilentAudioDevice::OpenStream(std::string_view bytes, std::string& error) {
+    return MakeClip(bytes, true, error);
 }
 
 AudioDevice::Voice SilentAudioDevice::Play(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
+    auto* silent = dynamic_cast<const SilentClip*>(clip.get());
+    const bool stream = silent && silent->Stream();
+    if (stream)  // like the mixer's one music player
+        for (Slot& s : m_Slots)
+            if (s.Stream) s.Busy = false;
     for (int i = 0; i < VoiceCount; ++i) {
         Slot& s = m_Slots[i];
         if (s.Busy) continue;
-        s = Slot{s.Generation + 1, true, false, loop, volume, clip ? clip->Length() : 0};
+        s = Slot{s.Generation + 1, true, false, loop, stream, volume, clip ? clip->Length() : 0};
         return s.Generation * VoiceCount + i;
     }
     return NoVoice;
@@ -91,6 +106,12 @@ bool SilentAudioDevice::IsPlaying(Voice voice) const {
 float SilentAudioDevice::VolumeOf(Voice voice) const {
     const Slot* s = Find(voice);
     return s ? s->Volume : -1;
+}
+
+bool SilentAudioDevice::PlayingStream() const {
+    for (const Slot& s : m_Slots)
+        if (s.Busy && s.Stream) return true;
+    return false;
 }
 
 void SilentAudioDevice::Update(float realDt) {

@@ -14,6 +14,7 @@ public:
 
     bool IsSilent() const override { return true; }
     std::shared_ptr<AudioClip> Decode(std::string_view bytes, std::string& error) override;
+    std::shared_ptr<AudioClip> OpenStream(std::string_view bytes, std::string& error) override;
     Voice Play(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) override;
     void SetVolume(Voice voice, float volume) override;
     void Pause(Voice voice) override;
@@ -24,11 +25,13 @@ public:
 
     // The volume a live voice was last given, or -1; for tests of fades.
     float VolumeOf(Voice voice) const;
+    // Whether a stream plays now; for tests of what is streamed.
+    bool PlayingStream() const;
 
 private:
     struct Slot {
         long long Generation = 0;
-        bool Busy = false, Paused = false, Loop = false;
+        bool Busy = false, Paused = false, Loop = false, Stream = false;
         float Volume = 0, Remaining = 0;
     };
     Slot* Find(Voice voice);

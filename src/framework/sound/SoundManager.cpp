@@ -9,9 +9,9 @@ namespace Framework {
 SoundManager::SoundManager(ResourceManager& resources, Engine::AudioDevice& device)
     : m_Resources(resources), m_Device(device) {}
 
-SoundGroup& SoundManager::AddSoundGroup(std::string name, int agentCount) {
+SoundGroup& SoundManager::AddSoundGroup(std::string name, int agentCount, bool streamed) {
     if (SoundGroup* existing = GetSoundGroup(name)) return *existing;
-    m_Groups.push_back(std::make_unique<SoundGroup>(std::move(name), std::max(1, agentCount)));
+    m_Groups.push_back(std::make_unique<SoundGroup>(std::move(name), std::max(1, agentCount), streamed));
     return *m_Groups.back();
 }
 
@@ -50,8 +50,8 @@ std::optional<int> SoundManager::PlaySound(std::string assetPath, std::string_vi
         std::weak_ptr<char> alive = m_Alive;
         m_Resources.LoadAsset(
             added.AssetPath, loadPriority,
-            [this, alive](std::string_view path, std::string_view bytes, UserData) {
-                if (!alive.expired()) OnLoaded(path, bytes);
+            [this, alive, streamed = group->Streamed()](std::string_view path, std::string_view bytes, UserData) {
+                if (!alive.expired()) OnLoaded(path, bytes, streamed);
             },
             [this, alive](std::string_view path, std::string_view message, UserData) {
                 if (!alive.expired()) OnLoadFailed(path, message);
@@ -60,10 +60,11 @@ std::optional<int> SoundManager::PlaySound(std::string assetPath, std::string_vi
     return m_NextSerialId;
 }
 
-void SoundManager::OnLoaded(std::string_view assetPath, std::string_view bytes) {
+void SoundManager::OnLoaded(std::string_view assetPath, std::string_view bytes, bool streamed) {
     std::erase(m_Requested, assetPath);
     std::string error;
-    std::shared_ptr<Engine::AudioClip> clip = m_Device.Decode(bytes, error);
+    std::shared_ptr<Engine::AudioClip> clip =
+        streamed ? m_Device.OpenStream(bytes, error) : m_Device.Decode(bytes, error);
     if (!clip) {
         OnLoadFailed(assetPath, "cannot decode '" + std::string(assetPath) + "': " + error);
         return;

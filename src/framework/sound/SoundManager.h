@@ -22,7 +22,8 @@ class SoundManager {
 public:
     SoundManager(ResourceManager& resources, Engine::AudioDevice& device);
 
-    SoundGroup& AddSoundGroup(std::string name, int agentCount);
+    // A streamed group plays its files as streams, one heard at a time (give it one voice).
+    SoundGroup& AddSoundGroup(std::string name, int agentCount, bool streamed = false);
     SoundGroup* GetSoundGroup(std::string_view name);
     bool HasSoundGroup(std::string_view name) const;
 
@@ -60,7 +61,7 @@ private:
 
     Playback* Find(int serialId);
     const Playback* Find(int serialId) const;
-    void OnLoaded(std::string_view assetPath, std::string_view bytes);
+    void OnLoaded(std::string_view assetPath, std::string_view bytes, bool streamed);
     void OnLoadFailed(std::string_view assetPath, std::string_view message);
     void Start(Playback& p, const std::shared_ptr<Engine::AudioClip>& clip);
     bool MakeRoom(const Playback& p);

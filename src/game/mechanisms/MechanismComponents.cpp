@@ -48,7 +48,11 @@ void RegisterRopeAndSwitchComponents(Engine::TypeRegistry& types) {
         .Field("m_FillColor", &C::m_FillColor)
         .Field("m_StrandColor", &C::m_StrandColor)
         .Field("m_OutlineColor", &C::m_OutlineColor);
-    types.Register<RotarySwitchElement>("RotarySwitchElement").Inherit("BaseHandleElement");
+    using W = RotarySwitchElement;
+    types.Register<RotarySwitchElement>("RotarySwitchElement")
+        .Inherit("BaseHandleElement")
+        .Field("m_UnturnedLook", &W::m_UnturnedLook)
+        .Field("m_TurnedLook", &W::m_TurnedLook);
     using S = SwitcherElement;
     types.Register<SwitcherElement>("SwitcherElement")
         .Field("m_Open", &S::m_Open)

@@ -16,6 +16,12 @@ void RotarySwitchElement::OnCreate() {
     m_Transform = &GetTransform();
     m_IsRotated = false;
     m_IsRotating = false;
+    ShowLook();
+}
+
+void RotarySwitchElement::ShowLook() {
+    if (Engine::Transform* t = m_UnturnedLook.Get()) t->Owner().SetActive(!m_IsRotated);
+    if (Engine::Transform* t = m_TurnedLook.Get()) t->Owner().SetActive(m_IsRotated);
 }
 
 void RotarySwitchElement::OnDrag(const Engine::PointerEventData& data) {
@@ -37,6 +43,7 @@ void RotarySwitchElement::OnDrag(const Engine::PointerEventData& data) {
         .OnComplete([this] {
             m_IsRotated = true;
             m_IsRotating = false;
+            ShowLook();
         });
     NotifyHandleTip();
 }

@@ -3,12 +3,14 @@
 // dies with it); that press's later drags are ignored, during the turn and after it: one swipe, one turn.
 // What the level hangs below it turns with it; give the switch a kinematic body and those shapes push
 // what they meet. Owned by its SceneObject, whose shape (on a layer the level camera's pointer sees)
-// takes the drags.
+// takes the drags. Its two looks (authored) tell at a glance whether it has been turned yet.
 #pragma once
 
 #include <string_view>
 
 #include "engine/PointerHandlers.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
 #include "game/mechanisms/OneMovePerPress.h"
 #include "game/play/BaseHandleElement.h"
 
@@ -32,10 +34,17 @@ public:
 
     void OnDrag(const Engine::PointerEventData& data) override;
 
+    // Authored in the template: the look shown until the first turn has ended and the one after it;
+    // either may be left out.
+    Engine::Ref<Engine::Transform> m_UnturnedLook;
+    Engine::Ref<Engine::Transform> m_TurnedLook;
+
 protected:
     void OnCreate() override;
 
 private:
+    void ShowLook();
+
     Engine::Transform* m_Transform = nullptr;
     bool m_IsRotated = false;
     bool m_IsRotating = false;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/input/Input.h"
 
 #if PINFALL_PLATFORM_ANDROID
@@ -68,12 +69,22 @@ PlatformComponent::RewardAdRequest PlatformComponent::ShowRewardAd(std::function
     m_RewardAdSuccessCallBack = std::move(successCallback);
     const RewardAdRequest request = ++m_RewardAdRequest;
     m_RewardAdWaiting = true;
+    m_RewardAdCovered = false;
+    m_RewardAdAskedAt = GetTime().RealTime;
     m_Platform->ShowRewardAd(tag);  // the desktop pays before this returns
     return request;
 }
 
+bool PlatformComponent::IsRewardAdPending(RewardAdRequest request) const {
+    if (!m_RewardAdWaiting || request == 0 || request != m_RewardAdRequest) return false;
+    return m_RewardAdCovered || GetTime().RealTime - m_RewardAdAskedAt < RewardAdShowSeconds;
+}
+
 void PlatformComponent::OnApplicationPause(bool paused) {
-    if (!paused) m_RewardAdWaiting = false;
+    if (paused)
+        m_RewardAdCovered = true;
+    else
+        m_RewardAdWaiting = false;
 }
 
 void PlatformComponent::OnRewardAdSuccessCallBack(const std::string& tag) {

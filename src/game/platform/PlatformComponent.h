@@ -28,6 +28,8 @@ class PlatformComponent final : public Engine::Component, public IMessageReceive
 public:
     static constexpr std::string_view ObjectName = PlatformObjectName;
     static constexpr double BannerRefreshSeconds = 60;
+    // How long a requested video may take to cover the game before the request counts as failed.
+    static constexpr double RewardAdShowSeconds = 3;
 
     // Makes a back-end that may reach the component by message (SendNow, PostForUpdate).
     using PlatformFactory = std::function<std::unique_ptr<IPlatform>(PlatformComponent&)>;
@@ -56,12 +58,11 @@ public:
     RewardAdRequest ShowRewardAd(std::function<void()> successCallback, const std::string& tag);
     // The reward arrived: resumes the music, logs the tag and runs the kept action, if any, once.
     void OnRewardAdSuccessCallBack(const std::string& tag);
-    // Whether that request still waits for its video: no reward yet, no later request in its place, and the
-    // player has not come back to the game from the video (a video closed unpaid sends nothing; its action
-    // is still kept, for a reward message on its way).
-    bool IsRewardAdPending(RewardAdRequest request) const {
-        return m_RewardAdWaiting && request != 0 && request == m_RewardAdRequest;
-    }
+    // Whether that request still waits for its video: no reward yet, no later request in its place, the
+    // player has not come back to the game from the video, and a video has come up (the game went to the
+    // background) or may still come (RewardAdShowSeconds). A video closed unpaid, or one that never came,
+    // sends nothing; the action is still kept, for a reward message on its way.
+    bool IsRewardAdPending(RewardAdRequest request) const;
     // From the host: the game went to the background (a video covers it) or came back.
     void OnApplicationPause(bool paused);
 
@@ -104,6 +105,8 @@ private:
     std::function<void()> m_RewardAdSuccessCallBack;
     RewardAdRequest m_RewardAdRequest = 0;  // the last one made
     bool m_RewardAdWaiting = false;
+    bool m_RewardAdCovered = false;  // the game went to the background since the last request
+    double m_RewardAdAskedAt = 0;    // real time of the last request
     EventProperties m_EventProperties;
     const Engine::Input* m_Input = nullptr;
     IAdMusic* m_Music = nullptr;

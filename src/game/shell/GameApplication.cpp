@@ -87,9 +87,16 @@ void GameApplication::Shutdown() {
 }
 
 void GameApplication::AddSoundGroups() {
-    // One music track at a time; effects and interface sounds may overlap.
-    for (auto [name, voices] : {std::pair{"Music", 1}, {"Sound", 8}, {"UISound", 4}}) {
-        Framework::SoundGroup& group = m_SoundManager.AddSoundGroup(name, voices);
+    // One music track at a time, streamed (decoding it whole held up the menu's first frames); effects
+    // and interface sounds may overlap.
+    struct GroupSetup {
+        const char* Name;
+        int Voices;
+        bool Streamed;
+    };
+    for (auto [name, voices, streamed] :
+         {GroupSetup{"Music", 1, true}, GroupSetup{"Sound", 8, false}, GroupSetup{"UISound", 4, false}}) {
+        Framework::SoundGroup& group = m_SoundManager.AddSoundGroup(name, voices, streamed);
         group.SetMute(
             m_Setting.Get<bool>(fmt::format(fmt::runtime(Constant::Setting::SoundGroupMuted), name), false));
         group.SetVolume(

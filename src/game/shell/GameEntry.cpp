@@ -45,7 +45,7 @@ void GameEntry::Clear() {
 BaseService* GameEntry::Base() {
     return Entries().Base;
 }
-ReservedService<ConfigTag>* GameEntry::Config() {
+ConfigService* GameEntry::Config() {
     return Entries().Config;
 }
 Framework::DataNode* GameEntry::DataNode() {
@@ -57,7 +57,7 @@ Framework::DataTableManager* GameEntry::DataTable() {
 DebuggerService* GameEntry::Debugger() {
     return Entries().Debugger;
 }
-ReservedService<DownloadTag>* GameEntry::Download() {
+DownloadService* GameEntry::Download() {
     return Entries().Download;
 }
 Framework::EntityManager* GameEntry::Entity() {
@@ -66,19 +66,19 @@ Framework::EntityManager* GameEntry::Entity() {
 Framework::EventBus* GameEntry::Event() {
     return Entries().Event;
 }
-ReservedService<FileSystemTag>* GameEntry::FileSystem() {
+FileSystemService* GameEntry::FileSystem() {
     return Entries().FileSystem;
 }
-ReservedService<FsmTag>* GameEntry::Fsm() {
+FsmService* GameEntry::Fsm() {
     return Entries().Fsm;
 }
-ReservedService<LocalizationTag>* GameEntry::Localization() {
+LocalizationService* GameEntry::Localization() {
     return Entries().Localization;
 }
-ReservedService<NetworkTag>* GameEntry::Network() {
+NetworkService* GameEntry::Network() {
     return Entries().Network;
 }
-ReservedService<ObjectPoolTag>* GameEntry::ObjectPool() {
+ObjectPoolService* GameEntry::ObjectPool() {
     return Entries().ObjectPool;
 }
 Framework::ProcedureComponent* GameEntry::Procedure() {
@@ -99,7 +99,7 @@ ISoundService* GameEntry::Sound() {
 IFormService* GameEntry::UI() {
     return Entries().UI;
 }
-ReservedService<WebRequestTag>* GameEntry::WebRequest() {
+WebRequestService* GameEntry::WebRequest() {
     return Entries().WebRequest;
 }
 GameSettingComponent* GameEntry::GameSetting() {

@@ -3,6 +3,8 @@
 // else writes it. Entries are not owned; a component entry reads as none once its component is destroyed.
 #pragma once
 
+#include "game/shell/ReservedService.h"
+
 namespace Framework {
 class DataNode;
 class DataTableManager;
@@ -24,42 +26,31 @@ class IFormService;
 class ISoundService;
 class PlatformComponent;
 
-template <class Tag>
-class ReservedService;
-struct ConfigTag;
-struct DownloadTag;
-struct FileSystemTag;
-struct FsmTag;
-struct LocalizationTag;
-struct NetworkTag;
-struct ObjectPoolTag;
-struct WebRequestTag;
-
 class GameEntry {
 public:
     // Everything Collect takes, in the order it is collected: the framework's services, then the game's own
     // components. UI and Sound may be none while the form and sound layers are not installed.
     struct Services {
         BaseService* Base = nullptr;
-        ReservedService<ConfigTag>* Config = nullptr;
+        ConfigService* Config = nullptr;
         Framework::DataNode* DataNode = nullptr;
         Framework::DataTableManager* DataTable = nullptr;
         DebuggerService* Debugger = nullptr;
-        ReservedService<DownloadTag>* Download = nullptr;
+        DownloadService* Download = nullptr;
         Framework::EntityManager* Entity = nullptr;
         Framework::EventBus* Event = nullptr;
-        ReservedService<FileSystemTag>* FileSystem = nullptr;
-        ReservedService<FsmTag>* Fsm = nullptr;
-        ReservedService<LocalizationTag>* Localization = nullptr;
-        ReservedService<NetworkTag>* Network = nullptr;
-        ReservedService<ObjectPoolTag>* ObjectPool = nullptr;
+        FileSystemService* FileSystem = nullptr;
+        FsmService* Fsm = nullptr;
+        LocalizationService* Localization = nullptr;
+        NetworkService* Network = nullptr;
+        ObjectPoolService* ObjectPool = nullptr;
         Framework::ProcedureComponent* Procedure = nullptr;
         Framework::ResourceManager* Resource = nullptr;
         Framework::SceneManager* Scene = nullptr;
         Framework::SettingStore* Setting = nullptr;
         ISoundService* Sound = nullptr;
         IFormService* UI = nullptr;
-        ReservedService<WebRequestTag>* WebRequest = nullptr;
+        WebRequestService* WebRequest = nullptr;
         GameSettingComponent* GameSetting = nullptr;
         GameDataTableComponent* GameDataTable = nullptr;
         PlatformComponent* Platform = nullptr;
@@ -71,18 +62,18 @@ public:
     static void Clear();
 
     static BaseService* Base();
-    static ReservedService<ConfigTag>* Config();
+    static ConfigService* Config();
     static Framework::DataNode* DataNode();
     static Framework::DataTableManager* DataTable();
     static DebuggerService* Debugger();
-    static ReservedService<DownloadTag>* Download();
+    static DownloadService* Download();
     static Framework::EntityManager* Entity();
     static Framework::EventBus* Event();
-    static ReservedService<FileSystemTag>* FileSystem();
-    static ReservedService<FsmTag>* Fsm();
-    static ReservedService<LocalizationTag>* Localization();
-    static ReservedService<NetworkTag>* Network();
-    static ReservedService<ObjectPoolTag>* ObjectPool();
+    static FileSystemService* FileSystem();
+    static FsmService* Fsm();
+    static LocalizationService* Localization();
+    static NetworkService* Network();
+    static ObjectPoolService* ObjectPool();
     // The procedure host; the game's timed sequences run on it.
     static Framework::ProcedureComponent* Procedure();
     static Framework::ResourceManager* Resource();
@@ -92,7 +83,7 @@ public:
     static ISoundService* Sound();
     // None until the form layer is installed.
     static IFormService* UI();
-    static ReservedService<WebRequestTag>* WebRequest();
+    static WebRequestService* WebRequest();
     static GameSettingComponent* GameSetting();
     static GameDataTableComponent* GameDataTable();
     static PlatformComponent* Platform();
