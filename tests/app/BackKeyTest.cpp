@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/GameHost.h"
+#include "app_support/FormTap.h"
 #include "datatables/TableTestSupport.h"
-#include "engine/ui/UILayout.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework_support/TempDirectory.h"
 #include "game/play/level/ProcedureGame.h"
@@ -81,18 +81,7 @@ protected:
     }
     // A tap on the centre of that part of the open form, through the host's input.
     void Tap(UIFormId form, std::string_view path) {
-        GameMain::BaseForm* open = Form(form);
-        ASSERT_NE(open, nullptr);
-        Engine::Transform* part = open->Owner().GetTransform().Find(path);
-        ASSERT_NE(part, nullptr) << path;
-        const Engine::Vec2 screen = m_Host->UI().System().ScreenSize();
-        const std::optional<Engine::UIFrame> frame = Engine::UILayout::Resolve(part->Owner(), screen);
-        ASSERT_TRUE(frame);
-        const Engine::Vec3 centre = frame->ToScreen.TransformPoint(Engine::Vec3(frame->Local.Center(), 0));
-        const double now = m_Host->Game().World().GetTime().RealTime;
-        for (auto type : {Engine::PlatformEventType::PointerDown, Engine::PlatformEventType::PointerUp})
-            m_Host->Input().HandleEvent(
-                Engine::PlatformEvent::Pointer(type, {centre.x, centre.y}, screen, now));
+        AppTest::TapFormPart(*m_Host, Form(form), path, m_Host->Game().World().GetTime().RealTime);
         RunFrames(1);
     }
     static GameMain::GameSettingData& Data() { return *GameEntry::GameSetting()->Data(); }

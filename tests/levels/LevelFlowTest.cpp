@@ -12,6 +12,7 @@
 
 #include "app/Autoplay.h"
 #include "app/GameHost.h"
+#include "app_support/FormTap.h"
 #include "datatables/TableTestSupport.h"
 #include "engine/anim/timeline/TimelinePlayer.h"
 #include "engine/render/scene/Camera.h"
@@ -74,16 +75,7 @@ protected:
     // A tap on the centre of that part of the open form, through the host's input.
     void Tap(UIFormId form, std::string_view path) {
         GameMain::BaseForm* open = GameMain::UIExtension::GetUIForm(m_Host->UI().Manager(), form);
-        ASSERT_NE(open, nullptr);
-        Engine::Transform* part = open->Owner().GetTransform().Find(path);
-        ASSERT_NE(part, nullptr) << path;
-        const Engine::Vec2 screen = m_Host->UI().System().ScreenSize();
-        const std::optional<Engine::UIFrame> frame = Engine::UILayout::Resolve(part->Owner(), screen);
-        ASSERT_TRUE(frame);
-        const Engine::Vec3 centre = frame->ToScreen.TransformPoint(Engine::Vec3(frame->Local.Center(), 0));
-        for (auto type : {Engine::PlatformEventType::PointerDown, Engine::PlatformEventType::PointerUp})
-            m_Host->Input().HandleEvent(
-                Engine::PlatformEvent::Pointer(type, {centre.x, centre.y}, screen, Now()));
+        AppTest::TapFormPart(*m_Host, open, path, Now());
     }
 
     // The drag the level's hint hand shows first, from press to release over `moves` frames, through the
